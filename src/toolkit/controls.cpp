@@ -1,0 +1,432 @@
+#include "toolkit/controls.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "toolkit/errors.h"
+#include "toolkit/text.h"
+#include "toolkit/window.h"
+
+namespace tk {
+
+std::string_view KindName(Kind kind) {
+  switch (kind) {
+    case Kind::TextField: return "TextField";
+    case Kind::Label: return "Label";
+    case Kind::BevelButton: return "BevelButton";
+    case Kind::RadioButton: return "RadioButton";
+    case Kind::PopupMenu: return "PopupMenu";
+    case Kind::Listbox: return "Listbox";
+    case Kind::Canvas: return "Canvas";
+    case Kind::Separator: return "Separator";
+    case Kind::CheckBox: return "CheckBox";
+    case Kind::TabPanel: return "TabPanel";
+  }
+  return "Control";
+}
+
+std::unique_ptr<Control> NewControl(Window& window, Kind kind) {
+  switch (kind) {
+    case Kind::TextField: return std::make_unique<TextField>(window);
+    case Kind::Label: return std::make_unique<Label>(window);
+    case Kind::BevelButton: return std::make_unique<BevelButton>(window);
+    case Kind::RadioButton: return std::make_unique<RadioButton>(window);
+    case Kind::PopupMenu: return std::make_unique<PopupMenu>(window);
+    case Kind::Listbox: return std::make_unique<Listbox>(window);
+    case Kind::Canvas: return std::make_unique<Canvas>(window);
+    case Kind::Separator: return std::make_unique<Separator>(window);
+    case Kind::CheckBox: return std::make_unique<CheckBox>(window);
+    case Kind::TabPanel: return std::make_unique<TabPanel>(window);
+  }
+  throw InvalidArgumentException("unknown control kind");
+}
+
+namespace {
+
+std::vector<std::string> SplitCR(std::string_view joined) {
+  std::vector<std::string> parts;
+  if (joined.empty()) return parts;
+  std::size_t start = 0;
+  while (true) {
+    const std::size_t cr = joined.find('\r', start);
+    parts.emplace_back(joined.substr(start, cr == std::string_view::npos ? cr : cr - start));
+    if (cr == std::string_view::npos) break;
+    start = cr + 1;
+  }
+  return parts;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+// Control
+
+Control::Control(Window& window, Kind kind)
+    : window_(&window),
+      kind_(kind),
+      design_window_width_(window.Width()),
+      design_window_height_(window.Height()) {}
+
+Control::~Control() = default;
+
+void Control::Notify(Aspect aspect) {
+  if (observer_ != nullptr) observer_->ControlChanged(*this, aspect);
+}
+
+void Control::SetDesign(const Rect& r) {
+  design_ = r;
+  design_window_width_ = window_->Width();
+  design_window_height_ = window_->Height();
+  Relayout(window_->Width(), window_->Height());
+}
+
+void Control::SetLeft(std::int64_t v) { Rect r = rect_; r.left = v; SetDesign(r); }
+void Control::SetTop(std::int64_t v) { Rect r = rect_; r.top = v; SetDesign(r); }
+void Control::SetWidth(std::int64_t v) { Rect r = rect_; r.width = std::max<std::int64_t>(0, v); SetDesign(r); }
+void Control::SetHeight(std::int64_t v) { Rect r = rect_; r.height = std::max<std::int64_t>(0, v); SetDesign(r); }
+
+void Control::SetLocks(bool left, bool top, bool right, bool bottom) {
+  // The anchors apply from the control's present place onwards.
+  const Rect now = rect_;
+  lock_left_ = left;
+  lock_top_ = top;
+  lock_right_ = right;
+  lock_bottom_ = bottom;
+  SetDesign(now);
+}
+
+void Control::Relayout(std::int64_t window_width, std::int64_t window_height) {
+  const std::int64_t dw = window_width - design_window_width_;
+  const std::int64_t dh = window_height - design_window_height_;
+  Rect r = design_;
+  if (lock_right_) {
+    if (lock_left_) r.width = std::max<std::int64_t>(0, r.width + dw);
+    else r.left += dw;
+  }
+  if (lock_bottom_) {
+    if (lock_top_) r.height = std::max<std::int64_t>(0, r.height + dh);
+    else r.top += dh;
+  }
+  if (!(r == rect_)) {
+    rect_ = r;
+    Notify(Aspect::Geometry);
+  }
+}
+
+void Control::SetTabPanelIndex(std::int64_t v) {
+  tab_panel_index_ = v;
+  Notify(Aspect::Visibility);
+}
+
+void Control::SetParent(TabPanel* panel) {
+  parent_ = panel;
+  Notify(Aspect::Visibility);
+}
+
+void Control::SetVisible(bool v) {
+  visible_ = v;
+  Notify(Aspect::Visibility);
+}
+
+void Control::SetEnabled(bool v) {
+  enabled_ = v;
+  Notify(Aspect::Enabled);
+}
+
+bool Control::IsShown() const {
+  if (!visible_) return false;
+  if (parent_ != nullptr) {
+    if (!parent_->IsShown()) return false;
+    if (tab_panel_index_ > 0 && parent_->Value() != tab_panel_index_ - 1) return false;
+  }
+  return true;
+}
+
+// ---------------------------------------------------------------------------
+
+void Label::SetText(std::string_view text) {
+  text_ = text;
+  Notify(Aspect::Text);
+}
+
+void Label::SetTextAlign(std::int64_t v) {
+  text_align_ = v;
+  Notify(Aspect::Text);
+}
+
+void TextField::SetText(std::string_view text) {
+  text_ = text;
+  Notify(Aspect::Text);
+  if (on_text_change) on_text_change(*this);
+}
+
+bool TextField::UserEdit(std::string_view new_text) {
+  if (!Enabled() || !MaskAccepts(mask_, new_text)) return false;
+  SetText(new_text);
+  return true;
+}
+
+bool TextField::UserWheel(std::int64_t x, std::int64_t y, std::int64_t dx, std::int64_t dy) {
+  return on_mouse_wheel ? on_mouse_wheel(*this, x, y, dx, dy) : false;
+}
+
+void BevelButton::SetCaption(std::string_view caption) {
+  caption_ = caption;
+  Notify(Aspect::Text);
+}
+
+void BevelButton::UserPush() {
+  if (Enabled() && on_action) on_action(*this);
+}
+
+void RadioButton::SetCaption(std::string_view caption) {
+  caption_ = caption;
+  Notify(Aspect::Text);
+}
+
+void RadioButton::ClearSilently() {
+  if (!value_) return;
+  value_ = false;
+  Notify(Aspect::Value);
+}
+
+void RadioButton::SetValue(bool value) {
+  if (!value) {
+    ClearSilently();
+    return;
+  }
+  window().ForEachInRadioGroup(*this, [](RadioButton& other) { other.ClearSilently(); });
+  value_ = true;
+  Notify(Aspect::Value);
+  if (on_action) on_action(*this);
+}
+
+void CheckBox::SetCaption(std::string_view caption) {
+  caption_ = caption;
+  Notify(Aspect::Text);
+}
+
+void CheckBox::SetValue(bool value) {
+  value_ = value;
+  Notify(Aspect::Value);
+  if (on_action) on_action(*this);
+}
+
+// ---------------------------------------------------------------------------
+
+void PopupMenu::SetItemsText(std::string_view joined) {
+  items_ = SplitCR(joined);
+  if (list_index_ >= ListCount()) list_index_ = -1;
+  Notify(Aspect::Items);
+}
+
+void PopupMenu::AddRow(std::string_view item) {
+  items_.emplace_back(item);
+  Notify(Aspect::Items);
+}
+
+void PopupMenu::DeleteAllRows() {
+  items_.clear();
+  list_index_ = -1;
+  Notify(Aspect::Items);
+}
+
+void PopupMenu::SetListIndex(std::int64_t index) {
+  if (index < -1 || index >= ListCount()) {
+    throw OutOfBoundsException("pop-up menu " + name() + " has no item " + Str(index));
+  }
+  list_index_ = index;
+  Notify(Aspect::Value);
+  if (on_change) on_change(*this);
+}
+
+std::string_view PopupMenu::Text() const {
+  if (list_index_ < 0 || list_index_ >= ListCount()) return {};
+  return items_[static_cast<std::size_t>(list_index_)];
+}
+
+std::string_view PopupMenu::List(std::int64_t index) const {
+  if (index < 0 || index >= ListCount()) {
+    throw OutOfBoundsException("pop-up menu " + name() + " has no item " + Str(index));
+  }
+  return items_[static_cast<std::size_t>(index)];
+}
+
+void PopupMenu::UserOpen() {
+  if (on_open) on_open(*this);
+}
+
+bool PopupMenu::UserWheel(std::int64_t x, std::int64_t y, std::int64_t dx, std::int64_t dy) {
+  return on_mouse_wheel ? on_mouse_wheel(*this, x, y, dx, dy) : false;
+}
+
+// ---------------------------------------------------------------------------
+
+void TabPanel::SetTabDefinition(std::string_view joined) {
+  pages_ = SplitCR(joined);
+  Notify(Aspect::Items);
+}
+
+void TabPanel::SetValue(std::int64_t page) {
+  if (page < 0 || page >= PageCount()) {
+    throw OutOfBoundsException("tab panel " + name() + " has no page " + Str(page));
+  }
+  value_ = page;
+  Notify(Aspect::Value);
+  window().PageChanged(*this);
+  if (on_change) on_change(*this);
+}
+
+// ---------------------------------------------------------------------------
+// Listbox
+
+void Listbox::SetColumnCount(std::int64_t count) {
+  if (count < 1 || count > 256) throw OutOfBoundsException("column count " + Str(count));
+  if (count != column_count_ && row_count_ > 0) {
+    std::vector<CellData> cells(static_cast<std::size_t>(row_count_ * count));
+    const std::int64_t keep = std::min(count, column_count_);
+    for (std::int64_t r = 0; r < row_count_; ++r) {
+      for (std::int64_t c = 0; c < keep; ++c) {
+        cells[static_cast<std::size_t>(r * count + c)] = std::move(cells_[Offset(r, c)]);
+      }
+    }
+    cells_ = std::move(cells);
+  }
+  column_count_ = count;
+  Notify(Aspect::Columns);
+}
+
+void Listbox::SetColumnWidths(std::string_view widths) {
+  column_widths_ = widths;
+  Notify(Aspect::Columns);
+}
+
+std::vector<std::int64_t> Listbox::ColumnPixelWidths(std::int64_t total) const {
+  const auto n = static_cast<std::size_t>(column_count_);
+  std::vector<double> fixed(n, -1.0);
+  std::vector<double> share(n, 0.0);
+  std::size_t col = 0;
+  std::string_view rest = column_widths_;
+  while (!rest.empty() && col < n) {
+    const std::size_t comma = rest.find(',');
+    std::string_view item = rest.substr(0, comma);
+    rest = comma == std::string_view::npos ? std::string_view{} : rest.substr(comma + 1);
+    while (!item.empty() && item.front() == ' ') item.remove_prefix(1);
+    while (!item.empty() && item.back() == ' ') item.remove_suffix(1);
+    const double v = std::max(0.0, Val(item));
+    if (!item.empty() && item.back() == '*') share[col] = item.size() == 1 ? 1.0 : v;
+    else if (!item.empty() && item.back() == '%') fixed[col] = total * v / 100.0;
+    else if (!item.empty()) fixed[col] = v;
+    else share[col] = 1.0;
+    ++col;
+  }
+  for (; col < n; ++col) share[col] = 1.0;
+
+  double fixed_sum = 0.0;
+  double share_sum = 0.0;
+  for (std::size_t i = 0; i < n; ++i) {
+    if (fixed[i] >= 0) fixed_sum += fixed[i];
+    else share_sum += share[i];
+  }
+  const double free_width = std::max(0.0, static_cast<double>(total) - fixed_sum);
+  std::vector<std::int64_t> out(n, 0);
+  double edge = 0.0;
+  std::int64_t prev = 0;
+  for (std::size_t i = 0; i < n; ++i) {
+    const double w = fixed[i] >= 0 ? fixed[i] : (share_sum > 0 ? free_width * share[i] / share_sum : 0.0);
+    edge += w;
+    const auto next = i + 1 == n && fixed_sum <= total ? total : static_cast<std::int64_t>(std::llround(edge));
+    out[i] = std::max<std::int64_t>(0, next - prev);
+    prev = next;
+  }
+  return out;
+}
+
+std::size_t Listbox::Offset(std::int64_t row, std::int64_t column) const {
+  if (row < 0 || row >= row_count_ || column < 0 || column >= column_count_) {
+    throw OutOfBoundsException("list " + name() + " has no cell (" + Str(row) + ", " + Str(column) + ")");
+  }
+  return static_cast<std::size_t>(row * column_count_ + column);
+}
+
+void Listbox::AddRow(std::string_view first) {
+  const std::size_t start = cells_.size();
+  cells_.resize(start + static_cast<std::size_t>(column_count_));
+  cells_[start].text = first;
+  ++row_count_;
+  Notify(Aspect::Rows);
+}
+
+void Listbox::RemoveRow(std::int64_t row) {
+  const std::size_t start = Offset(row, 0);
+  cells_.erase(cells_.begin() + static_cast<std::ptrdiff_t>(start),
+               cells_.begin() + static_cast<std::ptrdiff_t>(start + static_cast<std::size_t>(column_count_)));
+  --row_count_;
+  if (scroll_position_ >= row_count_) scroll_position_ = std::max<std::int64_t>(0, row_count_ - 1);
+  Notify(Aspect::Rows);
+}
+
+void Listbox::DeleteAllRows() {
+  cells_.clear();
+  row_count_ = 0;
+  scroll_position_ = 0;
+  Notify(Aspect::Rows);
+}
+
+const std::string& Listbox::Cell(std::int64_t row, std::int64_t column) const {
+  return cells_[Offset(row, column)].text;
+}
+
+void Listbox::SetCell(std::int64_t row, std::int64_t column, std::string_view text) {
+  cells_[Offset(row, column)].text = text;
+  Notify(Aspect::Cells);
+}
+
+std::int64_t Listbox::CellAlignment(std::int64_t row, std::int64_t column) const {
+  return cells_[Offset(row, column)].align;
+}
+
+void Listbox::SetCellAlignment(std::int64_t row, std::int64_t column, std::int64_t align) {
+  if (align < kAlignDefault || align > kAlignRight) throw OutOfBoundsException("cell alignment " + Str(align));
+  cells_[Offset(row, column)].align = static_cast<std::uint8_t>(align);
+  Notify(Aspect::Cells);
+}
+
+bool Listbox::CellBold(std::int64_t row, std::int64_t column) const {
+  return cells_[Offset(row, column)].bold;
+}
+
+void Listbox::SetCellBold(std::int64_t row, std::int64_t column, bool bold) {
+  cells_[Offset(row, column)].bold = bold;
+  Notify(Aspect::Cells);
+}
+
+void Listbox::SetScrollPosition(std::int64_t row) {
+  scroll_position_ = std::clamp<std::int64_t>(row, 0, std::max<std::int64_t>(0, row_count_ - 1));
+  Notify(Aspect::Scroll);
+}
+
+bool Listbox::PaintCellBackground(Graphics& g, std::int64_t row, std::int64_t column) {
+  return on_cell_background_paint ? on_cell_background_paint(*this, g, row, column) : false;
+}
+
+void Canvas::SetBackdrop(std::shared_ptr<const Picture> picture) {
+  backdrop_ = std::move(picture);
+  Notify(Aspect::Backdrop);
+}
+
+// ---------------------------------------------------------------------------
+
+void Graphics::FillRect(std::int64_t x, std::int64_t y, std::int64_t width, std::int64_t height) {
+  const std::int64_t x0 = std::clamp<std::int64_t>(x, 0, width_);
+  const std::int64_t y0 = std::clamp<std::int64_t>(y, 0, height_);
+  std::int64_t x_end = x;
+  std::int64_t y_end = y;
+  if (width > 0 && __builtin_add_overflow(x, width, &x_end)) x_end = width_;
+  if (height > 0 && __builtin_add_overflow(y, height, &y_end)) y_end = height_;
+  const std::int64_t x1 = std::clamp<std::int64_t>(x_end, 0, width_);
+  const std::int64_t y1 = std::clamp<std::int64_t>(y_end, 0, height_);
+  if (x1 > x0 && y1 > y0) fills_.push_back(Fill{fore_color_, x0, y0, x1 - x0, y1 - y0});
+}
+
+}  // namespace tk

@@ -1,0 +1,116 @@
+#include "toolkit/files.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <system_error>
+
+#include "toolkit/errors.h"
+
+namespace tk {
+namespace {
+
+std::string ErrnoText(const std::string& what, int err) {
+  return what + ": " + std::strerror(err);
+}
+
+}  // namespace
+
+FolderItem FolderItem::Child(std::string_view name) const {
+  if (name.empty() || name == "." || name == ".." || name.find('/') != std::string_view::npos ||
+      name.find('\0') != std::string_view::npos) {
+    throw InvalidArgumentException("not a plain file name: " + std::string(name));
+  }
+  return FolderItem(path_ / std::string(name));
+}
+
+bool FolderItem::Exists() const {
+  std::error_code ec;
+  return !path_.empty() && std::filesystem::exists(path_, ec);
+}
+
+bool FolderItem::IsFolder() const {
+  std::error_code ec;
+  return !path_.empty() && std::filesystem::is_directory(path_, ec);
+}
+
+void FolderItem::CreateAsFolder() const {
+  std::error_code ec;
+  std::filesystem::create_directories(path_, ec);
+  if (ec || !IsFolder()) {
+    throw IOException("cannot create folder " + path_.string() + ": " + ec.message());
+  }
+}
+
+std::optional<FolderItem> PreferencesFolder() {
+  const char* xdg = std::getenv("XDG_CONFIG_HOME");
+  if (xdg != nullptr && xdg[0] == '/') return FolderItem(std::filesystem::path(xdg));
+  const char* home = std::getenv("HOME");
+  if (home != nullptr && home[0] == '/') {
+    return FolderItem(std::filesystem::path(home) / ".config");
+  }
+  return std::nullopt;
+}
+
+TextInputStream TextInputStream::Open(const FolderItem& file) {
+  std::ifstream in(file.Path(), std::ios::binary);
+  if (!in) throw IOException(ErrnoText("cannot open " + file.Path().string(), errno));
+  TextInputStream s;
+  s.data_.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  if (in.bad()) throw IOException("cannot read " + file.Path().string());
+  return s;
+}
+
+std::string TextInputStream::ReadLine() {
+  if (EndOfFile()) return {};
+  const std::size_t start = pos_;
+  while (pos_ < data_.size() && data_[pos_] != '\n' && data_[pos_] != '\r') ++pos_;
+  std::string line = data_.substr(start, pos_ - start);
+  if (pos_ < data_.size()) {
+    if (data_[pos_] == '\r' && pos_ + 1 < data_.size() && data_[pos_ + 1] == '\n') ++pos_;
+    ++pos_;
+  }
+  return line;
+}
+
+void ReplaceFileWithLines(const FolderItem& file, const std::vector<std::string>& lines) {
+  const std::filesystem::path target = file.Path();
+  std::string tmpl = (target.parent_path() / ("." + target.filename().string() + ".XXXXXX")).string();
+  const int fd = ::mkstemp(tmpl.data());
+  if (fd < 0) throw IOException(ErrnoText("cannot create a file in " + target.parent_path().string(), errno));
+
+  std::string content;
+  for (const auto& line : lines) {
+    content += line;
+    content += '\n';
+  }
+  int err = 0;
+  const char* p = content.data();
+  std::size_t left = content.size();
+  while (left > 0) {
+    const ssize_t n = ::write(fd, p, left);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      err = errno;
+      break;
+    }
+    p += n;
+    left -= static_cast<std::size_t>(n);
+  }
+  if (err == 0 && ::fsync(fd) != 0) err = errno;
+  if (::close(fd) != 0 && err == 0) err = errno;
+  if (err == 0) {
+    if (::rename(tmpl.c_str(), target.c_str()) != 0) err = errno;
+  }
+  if (err != 0) {
+    ::unlink(tmpl.c_str());
+    throw IOException(ErrnoText("cannot write " + target.string(), err));
+  }
+}
+
+}  // namespace tk

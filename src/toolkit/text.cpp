@@ -1,0 +1,241 @@
+#include "toolkit/text.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstring>
+#include <limits>
+
+#include "toolkit/errors.h"
+
+namespace tk {
+namespace {
+
+struct Mask {
+  bool plus_sign = false;  // a leading "+": every value shows its sign
+  bool grouping = false;   // a "," among the integer positions
+  int int_zeros = 0;       // integer digits always printed
+  int min_decimals = 0;    // decimals always printed (up to the last "0")
+  int max_decimals = 0;    // decimal positions of the mask
+};
+
+constexpr int kMaxDecimals = 100;
+
+Mask ParseMask(std::string_view mask) {
+  Mask m;
+  std::size_t i = 0;
+  if (!mask.empty() && (mask[0] == '+' || mask[0] == '-')) {
+    m.plus_sign = mask[0] == '+';
+    i = 1;
+  }
+  bool after_point = false;
+  int decimals = 0;
+  for (; i < mask.size(); ++i) {
+    const char c = mask[i];
+    if (c == '.') {
+      if (after_point) throw InvalidArgumentException("number mask with two points");
+      after_point = true;
+    } else if (c == '#' || c == '0') {
+      if (after_point) {
+        ++decimals;
+        if (c == '0') m.min_decimals = decimals;
+      } else if (c == '0') {
+        ++m.int_zeros;
+      }
+    } else if (c == ',' && !after_point) {
+      m.grouping = true;
+    } else {
+      throw InvalidArgumentException("unsupported character in number mask");
+    }
+  }
+  if (decimals > kMaxDecimals) throw InvalidArgumentException("number mask with too many decimals");
+  m.max_decimals = decimals;
+  return m;
+}
+
+}  // namespace
+
+std::size_t FormatTo(char* out, double value, std::string_view mask_text) {
+  const Mask m = ParseMask(mask_text);
+  char* p = out;
+  if (std::isnan(value)) {
+    std::memcpy(p, "nan", 3);
+    return 3;
+  }
+  const bool negative_input = std::signbit(value);
+  if (std::isinf(value)) {
+    if (negative_input) *p++ = '-';
+    else if (m.plus_sign) *p++ = '+';
+    std::memcpy(p, "inf", 3);
+    return static_cast<std::size_t>(p - out) + 3;
+  }
+
+  // The exact decimal expansion of |value|, correctly rounded, ties to even.
+  char digits[400];
+  const auto res = std::to_chars(digits, digits + sizeof digits, std::fabs(value),
+                                 std::chars_format::fixed, m.max_decimals);
+  const std::size_t len = static_cast<std::size_t>(res.ptr - digits);
+  const char* point = static_cast<const char*>(std::memchr(digits, '.', len));
+  const std::size_t int_len = point ? static_cast<std::size_t>(point - digits) : len;
+  const char* frac = point ? point + 1 : digits + len;
+  std::size_t frac_len = point ? len - int_len - 1 : 0;
+
+  bool all_zero = true;
+  for (std::size_t i = 0; i < len; ++i) {
+    if (digits[i] >= '1' && digits[i] <= '9') { all_zero = false; break; }
+  }
+  while (frac_len > static_cast<std::size_t>(m.min_decimals) && frac[frac_len - 1] == '0') --frac_len;
+
+  // to_chars always prints at least one integer digit, so a value below 1
+  // keeps its "0" before the point and zero under an all-"#" mask reads "0".
+  const char* int_digits = digits;
+  const std::size_t int_count = int_len;
+  const std::size_t pad = m.int_zeros > static_cast<int>(int_count)
+                              ? static_cast<std::size_t>(m.int_zeros) - int_count
+                              : 0;
+
+  if (negative_input && !all_zero) *p++ = '-';
+  else if (m.plus_sign) *p++ = '+';
+
+  const std::size_t total_int = pad + int_count;
+  for (std::size_t i = 0; i < total_int; ++i) {
+    if (m.grouping && i > 0 && (total_int - i) % 3 == 0) *p++ = ' ';
+    *p++ = i < pad ? '0' : int_digits[i - pad];
+  }
+  if (frac_len > 0) {
+    *p++ = '.';
+    std::memcpy(p, frac, frac_len);
+    p += frac_len;
+  }
+  return static_cast<std::size_t>(p - out);
+}
+
+std::string Format(double value, std::string_view mask) {
+  char buf[kFormatBufferSize];
+  const std::size_t n = FormatTo(buf, value, mask);
+  return std::string(buf, n);
+}
+
+double Val(std::string_view text) {
+  std::size_t i = 0;
+  while (i < text.size() && (text[i] == ' ' || text[i] == '\t')) ++i;
+  bool negative = false;
+  if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
+    negative = text[i] == '-';
+    ++i;
+  }
+  const std::size_t start = i;
+  bool nonzero_int = false;
+  std::size_t digit_count = 0;
+  while (i < text.size() && text[i] >= '0' && text[i] <= '9') {
+    if (text[i] != '0') nonzero_int = true;
+    ++i;
+    ++digit_count;
+  }
+  if (i < text.size() && text[i] == '.') {
+    ++i;
+    while (i < text.size() && text[i] >= '0' && text[i] <= '9') {
+      ++i;
+      ++digit_count;
+    }
+  }
+  if (digit_count == 0) return 0.0;
+  double value = 0.0;
+  const auto res = std::from_chars(text.data() + start, text.data() + i, value,
+                                   std::chars_format::fixed);
+  if (res.ec == std::errc::result_out_of_range) {
+    value = nonzero_int ? std::numeric_limits<double>::infinity() : 0.0;
+  } else if (res.ec != std::errc()) {
+    value = 0.0;
+  }
+  return negative ? -value : value;
+}
+
+std::string Str(std::int64_t value) {
+  char buf[24];
+  const auto res = std::to_chars(buf, buf + sizeof buf, value);
+  return std::string(buf, res.ptr);
+}
+
+std::string Str(std::uint64_t value) {
+  char buf[24];
+  const auto res = std::to_chars(buf, buf + sizeof buf, value);
+  return std::string(buf, res.ptr);
+}
+
+std::string Str(double value) {
+  if (std::isnan(value)) return "nan";
+  if (std::isinf(value)) return value < 0 ? "-inf" : "inf";
+  if (value == std::trunc(value) && std::fabs(value) < 9007199254740992.0) {
+    return Str(static_cast<std::int64_t>(value));
+  }
+  char buf[64];
+  const auto res = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::general, 7);
+  return std::string(buf, res.ptr);
+}
+
+std::string Hex(std::uint64_t value) {
+  char buf[24];
+  const auto res = std::to_chars(buf, buf + sizeof buf, value, 16);
+  for (char* c = buf; c != res.ptr; ++c) {
+    if (*c >= 'a' && *c <= 'f') *c = static_cast<char>(*c - 'a' + 'A');
+  }
+  return std::string(buf, res.ptr);
+}
+
+std::string Hex(std::int64_t value) { return Hex(static_cast<std::uint64_t>(value)); }
+std::string Hex(std::uint32_t value) { return Hex(static_cast<std::uint64_t>(value)); }
+std::string Hex(std::int32_t value) { return Hex(static_cast<std::uint32_t>(value)); }
+std::string Hex(double value) { return Hex(TruncToInt64(value)); }
+
+std::int32_t TruncToInt32(double value) {
+  if (std::isnan(value) || value <= -2147483649.0 || value >= 2147483648.0) {
+    return std::numeric_limits<std::int32_t>::min();
+  }
+  return static_cast<std::int32_t>(value);
+}
+
+std::int64_t TruncToInt64(double value) {
+  if (std::isnan(value) || value < -9223372036854775808.0 || value >= 9223372036854775808.0) {
+    return std::numeric_limits<std::int64_t>::min();
+  }
+  return static_cast<std::int64_t>(value);
+}
+
+std::uint32_t TruncToUInt32Bits(double value) {
+  return static_cast<std::uint32_t>(TruncToInt32(value));
+}
+
+std::uint8_t TruncToUInt8(double value) {
+  return static_cast<std::uint8_t>(static_cast<std::uint64_t>(TruncToInt64(value)) & 0xFFu);
+}
+
+std::uint16_t TruncToUInt16(double value) {
+  return static_cast<std::uint16_t>(static_cast<std::uint64_t>(TruncToInt64(value)) & 0xFFFFu);
+}
+
+bool MaskAccepts(std::string_view mask, std::string_view text) {
+  if (mask.empty()) return true;
+  int mask_int = 0;
+  int mask_frac = 0;
+  bool mask_point = false;
+  for (const char c : mask) {
+    if (c == '.') mask_point = true;
+    else if (c == '#' || c == '0') (mask_point ? mask_frac : mask_int)++;
+  }
+  int n_int = 0;
+  int n_frac = 0;
+  bool point = false;
+  for (const char c : text) {
+    if (c >= '0' && c <= '9') {
+      if (point ? ++n_frac > mask_frac : ++n_int > mask_int) return false;
+    } else if (c == '.') {
+      if (!mask_point || point) return false;
+      point = true;
+    } else {
+      return false;
+    }
+  }
+  return true;
+}
+
+}  // namespace tk
