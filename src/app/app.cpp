@@ -1,0 +1,122 @@
+// The application object: settings record, open and close events, the
+// unhandled-error report and the window commands.
+#include "app/app.h"
+
+#include "toolkit/errors.h"
+#include "toolkit/files.h"
+#include "toolkit/text.h"
+#include "window/winapp.h"
+
+namespace orv {
+
+App::App() = default;
+
+std::vector<std::string> App::SettingsInFileOrder() const {
+  return {
+#define ORV_SETTING(name, default_text) name,
+#include "app/settings.def"
+#undef ORV_SETTING
+  };
+}
+
+void App::SetSettingDefaults() {
+#define ORV_SETTING(name, default_text) \
+  if (std::string_view(#name).substr(0, 2) == "p_") name = default_text;
+#include "app/settings.def"
+#undef ORV_SETTING
+}
+
+void App::Event_Open() {
+  SetAutoQuit(true);
+  WinApp& window = global::WinApp();
+  pwt = tk::Str(window.Top());
+  pwl = tk::Str(window.Left());
+  pwh = tk::Str(window.Height());
+  pww = tk::Str(window.Width());
+  SetSettingDefaults();
+  window.fosc = FoscFromText(window.TextField_c_fosc().Text());
+  window.Calculate_NCO();
+}
+
+void App::Event_Close() {
+  const auto folder = tk::PreferencesFolder();
+  if (!folder) throw tk::NilObjectException("no preferences folder");
+  // A first run may find no preferences folder yet.
+  if (!folder->IsFolder()) folder->CreateAsFolder();
+  // Written whole through a temporary file, so a failure keeps the old file.
+  tk::ReplaceFileWithLines(folder->Child(kSettingsFileName), SettingsInFileOrder());
+}
+
+std::string UnhandledErrorText(std::string_view class_name, std::string_view short_version,
+                               const std::vector<std::string>& stack) {
+  constexpr std::string_view kEndOfLine = "\n";
+  std::string text = "Arghhhhh...";
+  text += kEndOfLine;
+  text += class_name;
+  text += ":  ";
+  text += short_version;
+  text += kEndOfLine;
+  text += kEndOfLine;
+  for (std::size_t i = 0; i < stack.size(); ++i) {
+    if (i > 0) text += kEndOfLine;
+    text += stack[i];
+  }
+  return text;
+}
+
+bool App::Event_UnhandledException(const tk::RuntimeException* error) {
+  if (error == nullptr) return false;
+  const std::string text =
+      UnhandledErrorText(error->ClassName(), global::App().ShortVersion(), error->Stack());
+  MsgBox(text);
+  return false;
+}
+
+bool App::MinimizeItem_Action() {
+  global::WinApp().Minimize();
+  return true;
+}
+
+bool App::ZoomItem_Action() {
+  global::WinApp().Maximize();
+  return true;
+}
+
+bool App::CloseItem_Action(std::int64_t /*index*/) {
+  global::WinApp().Close();
+  return true;
+}
+
+namespace global {
+
+orv::App& App() {
+  tk::Application* app = tk::CurrentApplication();
+  if (app == nullptr) throw tk::NilObjectException("no application object");
+  auto* ours = dynamic_cast<orv::App*>(app);
+  if (ours == nullptr) throw tk::IllegalCastException("the application object is not an App");
+  return *ours;
+}
+
+orv::WinApp& WinApp() {
+  orv::App& app = App();
+  if (auto* existing = app.FindWindow<orv::WinApp>()) return *existing;
+  orv::WinApp& window = app.AdoptWindow(std::make_unique<orv::WinApp>());
+  window.Construct();
+  app.ShowWindow(window);
+  return window;
+}
+
+std::shared_ptr<const tk::Picture> Icon_caution() {
+  static bool first_call = false;
+  static std::shared_ptr<const tk::Picture> held;
+  if (first_call && held) return held;
+  if (!first_call) {
+    first_call = true;
+    held.reset();
+  }
+  held = tk::OpenPictureFromResources("Orvendale_Caution.png");
+  return held;
+}
+
+}  // namespace global
+}  // namespace orv

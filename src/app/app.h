@@ -1,0 +1,94 @@
+// The application object: the settings record, the three application events
+// and the window commands of the menu bar.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "toolkit/application.h"
+#include "toolkit/menu.h"
+#include "toolkit/picture.h"
+
+namespace orv {
+
+class WinApp;
+
+class App : public tk::Application {
+ public:
+  App();
+
+  // The settings record: one text per input, written by the input's handler.
+#define ORV_SETTING(name, default_text) std::string name;
+#include "app/settings.def"
+#undef ORV_SETTING
+
+  static constexpr int kSettingCount = 44;
+  // The 44 settings in the line order of the settings file.
+  std::vector<std::string> SettingsInFileOrder() const;
+  // Every setting but the window's four takes its start-up default.
+  void SetSettingDefaults();
+
+  void Event_Open();
+  void Event_Close();
+  bool Event_UnhandledException(const tk::RuntimeException* error);
+  bool MinimizeItem_Action();
+  bool ZoomItem_Action();
+  bool CloseItem_Action(std::int64_t index);
+
+ protected:
+  void Open() override { Event_Open(); }
+  void Close() override { Event_Close(); }
+  bool UnhandledException(const tk::RuntimeException* error) override {
+    return Event_UnhandledException(error);
+  }
+};
+
+// The name of the settings file in the user's preferences folder.
+inline constexpr const char* kSettingsFileName = "Orvendale prefs";
+
+// The text the unhandled-error report shows.
+std::string UnhandledErrorText(std::string_view class_name, std::string_view short_version,
+                               const std::vector<std::string>& stack);
+
+// The menu bar: "File" with "Close Window", "Window" with "Minimize" and "Zoom".
+class MenuBar1 : public tk::MenuItem {
+ public:
+  MenuBar1();  // builds both menus
+  void Untitled0();
+  void Untitled1();
+};
+
+// The global accessors. A name cannot serve both a class and a function in one
+// scope, so they stand in a namespace of their own.
+namespace global {
+// The registered application object; NilObjectException without one,
+// IllegalCastException for another class.
+orv::App& App();
+// The one main window, created on the first call.
+orv::WinApp& WinApp();
+// The one shared menu bar, built on the first call.
+orv::MenuBar1& MenuBar1();
+// The caution picture, opened on first use and kept; none while missing.
+std::shared_ptr<const tk::Picture> Icon_caution();
+}  // namespace global
+
+// Start-up steps.
+void EarlyStartup();
+void InitFileTypes();
+void NewAppInstance();
+void ApplicationAddMenuHandlers();
+void LateStartup();
+void MakeDefaultView();
+
+// The whole start-up on a front end: creates and registers the application,
+// raises its open event and runs the late step. `run_event_loop` is called
+// unless the application has already ended; returns the process exit status.
+int RunApplication(tk::FrontEnd& front_end, int (*run_event_loop)());
+
+// For tests: drops the application object created by NewAppInstance.
+void DestroyAppInstance();
+
+}  // namespace orv
