@@ -1,0 +1,34 @@
+// One row of a result list as plain data: the text, alignment and bold flag of
+// each cell. Page calculators build rows without the toolkit; AppendRow puts
+// one at the end of a list.
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string>
+
+namespace tk {
+class Listbox;
+}
+
+namespace orv {
+
+// The list's cell alignment codes.
+inline constexpr std::int64_t kCellAlignUnset = 0;  // the list's default
+inline constexpr std::int64_t kCellAlignCentred = 2;
+inline constexpr std::int64_t kCellAlignRight = 3;
+
+struct ListCell {
+  std::string text;
+  std::int64_t align = kCellAlignUnset;
+  bool bold = false;
+  friend bool operator==(const ListCell&, const ListCell&) = default;
+};
+
+// Appends one row whose first cell holds cells[0] and writes the others into
+// the row just appended (the row count less one, read before every write).
+// Empty texts, unset alignments and plain cells are not written, so they keep
+// the list's defaults. Cells beyond the list's columns are an error of the list.
+void AppendRow(tk::Listbox& list, std::span<const ListCell> cells);
+
+}  // namespace orv
