@@ -1,0 +1,34 @@
+// The DAC page's inputs: the Vsource- entry, the twelve reference presets and
+// the resolution. None recalculates: the DAC list follows them at the next
+// "Calculate".
+#include "app/app.h"
+#include "toolkit/text.h"
+#include "window/winapp.h"
+
+namespace orv {
+
+void WinApp::TextField_dac_vsn_TextChange(tk::TextField& field) {
+  // A reference above 5 V is replaced by the limit; writing it runs this
+  // handler again, which stores "5" before this run stores it once more.
+  if (tk::Val(field.Text()) > 5) field.SetText("5");
+  global::App().p_dac_vsn = field.Text();
+}
+
+// Each preset writes the number of its caption into its row's entry, whose
+// own handler then keeps the text in the settings.
+void WinApp::BevelButton_dac_1p_Action(tk::BevelButton&) { TextField_dac_vsp().SetText("1.024"); }
+void WinApp::BevelButton_dac_2p_Action(tk::BevelButton&) { TextField_dac_vsp().SetText("2.048"); }
+void WinApp::BevelButton_dac_3p_Action(tk::BevelButton&) { TextField_dac_vsp().SetText("2.500"); }
+void WinApp::BevelButton_dac_4p_Action(tk::BevelButton&) { TextField_dac_vsp().SetText("3.300"); }
+void WinApp::BevelButton_dac_5p_Action(tk::BevelButton&) { TextField_dac_vsp().SetText("4.096"); }
+void WinApp::BevelButton_dac_6p_Action(tk::BevelButton&) { TextField_dac_vsp().SetText("5.000"); }
+void WinApp::BevelButton_dac_1m_Action(tk::BevelButton&) { TextField_dac_vsn().SetText("1.024"); }
+void WinApp::BevelButton_dac_2m_Action(tk::BevelButton&) { TextField_dac_vsn().SetText("2.048"); }
+void WinApp::BevelButton_dac_3m_Action(tk::BevelButton&) { TextField_dac_vsn().SetText("2.500"); }
+void WinApp::BevelButton_dac_4m_Action(tk::BevelButton&) { TextField_dac_vsn().SetText("3.300"); }
+void WinApp::BevelButton_dac_5m_Action(tk::BevelButton&) { TextField_dac_vsn().SetText("4.096"); }
+void WinApp::BevelButton_dac_6m_Action(tk::BevelButton&) { TextField_dac_vsn().SetText("5.000"); }
+
+void WinApp::PopupMenu_dac_Change(tk::PopupMenu& popup) { global::App().p_dac_res = tk::Str(popup.ListIndex()); }
+
+}  // namespace orv

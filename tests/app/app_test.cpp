@@ -1,0 +1,237 @@
+// Start-up, shut-down and the settings file; the error report; the menu bar.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "app_fixture.h"
+#include "toolkit/errors.h"
+#include "toolkit/menu.h"
+
+namespace orv::testing {
+namespace {
+
+std::vector<std::string> ReadLines(const std::filesystem::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  std::string content((std::istreambuf_iterator<char>(in)), {});
+  std::vector<std::string> lines;
+  std::string line;
+  for (char c : content) {
+    if (c == '\n') {
+      lines.push_back(line);
+      line.clear();
+    } else {
+      line += c;
+    }
+  }
+  EXPECT_TRUE(line.empty()) << "the last line has its line ending";
+  return lines;
+}
+
+using StartUp = AppFixture;
+
+TEST_F(StartUp, OneMainWindowWhicheverStepComesFirst) {
+  WinApp& first = win();
+  LateStartup();  // the late step again finds the same window
+  EXPECT_EQ(&win(), &first);
+  EXPECT_EQ(app().OpenWindows().size(), 1u);
+  EXPECT_EQ(front_.opened.size(), 1u);
+  EXPECT_EQ(&app(), &global::App());
+  EXPECT_TRUE(app().AutoQuit());
+}
+
+TEST_F(StartUp, OpenEventRecordsGeometryAndDefaults) {
+  EXPECT_EQ(app().pwh, "463");
+  EXPECT_EQ(app().pww, "700");
+  EXPECT_EQ(app().pwt, std::to_string(win().Top()));
+  EXPECT_EQ(app().p_c_fosc, "8000000");
+  EXPECT_EQ(app().p_dac_vsp, "4.096");
+  EXPECT_EQ(app().p_dac_vsn, "0.000");
+  EXPECT_EQ(app().p_adc2_acq, "8000");
+  EXPECT_EQ(app().p_pwm2_periodreg, "65535");
+  EXPECT_EQ(win().fosc, 8000000u);
+  EXPECT_FALSE(SettingsFile().empty());
+  EXPECT_FALSE(std::filesystem::exists(SettingsFile()));  // nothing written before the end
+}
+
+TEST_F(StartUp, ClosingTheWindowWritesTheSettingsOnce) {
+  win().UserClose();
+  EXPECT_TRUE(app().Ended());
+  EXPECT_TRUE(front_.ended);
+  const auto lines = ReadLines(SettingsFile());
+  ASSERT_EQ(lines.size(), 44u);
+  EXPECT_EQ(lines[2], "463");
+  EXPECT_EQ(lines[3], "700");
+  EXPECT_EQ(lines[4], "0");
+  EXPECT_EQ(lines[5], "8000000");
+  EXPECT_EQ(lines[41], "4.096");
+  EXPECT_EQ(lines[43], "0");
+
+  std::filesystem::remove(SettingsFile());
+  app().Quit();  // the close event runs once only
+  EXPECT_FALSE(std::filesystem::exists(SettingsFile()));
+}
+
+TEST_F(StartUp, CloseWindowCommandEndsTheApplication) {
+  tk::MenuItem* close = global::MenuBar1().Lookup("CloseItem", 0);
+  ASSERT_NE(close, nullptr);
+  EXPECT_TRUE(app().ChooseMenuItem(*close));
+  EXPECT_TRUE(app().Ended());
+  EXPECT_EQ(ReadLines(SettingsFile()).size(), 44u);
+}
+
+TEST_F(StartUp, EmptySettingsAndNegativeCoordinatesAreWrittenAsTheyStand) {
+  app().p_c_fosc = "";
+  app().p_tmr0_other = "";
+  win().SetLeft(-20);
+  win().SetTop(-7);
+  win().SetHeight(500);
+  app().Quit();
+  const auto lines = ReadLines(SettingsFile());
+  ASSERT_EQ(lines.size(), 44u);
+  EXPECT_EQ(lines[0], "-7");
+  EXPECT_EQ(lines[1], "-20");
+  EXPECT_EQ(lines[2], "500");
+  EXPECT_EQ(lines[5], "");
+  EXPECT_EQ(lines[8], "");
+}
+
+TEST_F(StartUp, AMissingPreferencesFolderIsCreated) {
+  const auto nested = prefs_ / "not" / "yet";
+  ::setenv("XDG_CONFIG_HOME", nested.c_str(), 1);
+  app().Quit();
+  EXPECT_EQ(ReadLines(nested / kSettingsFileName).size(), 44u);
+  EXPECT_TRUE(front_.messages.empty());
+}
+
+TEST_F(StartUp, AFolderThatCannotBeMadeEndsInTheReport) {
+  std::ofstream(prefs_ / "plain file") << "x";
+  const auto impossible = prefs_ / "plain file" / "config";
+  ::setenv("XDG_CONFIG_HOME", impossible.c_str(), 1);
+  app().Quit();
+  EXPECT_TRUE(app().Ended());
+  ASSERT_EQ(front_.messages.size(), 1u);
+  EXPECT_EQ(front_.messages[0].rfind("Arghhhhh...\nIOException:  ", 0), 0u) << front_.messages[0];
+}
+
+TEST_F(StartUp, AFailedWriteKeepsThePreviousSettingsFile) {
+  {
+    std::ofstream old(SettingsFile());
+    for (int i = 0; i < 44; ++i) old << "old " << i << "\n";
+  }
+  // A file-size limit makes the write fail even for root.
+  struct rlimit saved{};
+  ::getrlimit(RLIMIT_FSIZE, &saved);
+  struct rlimit tiny = saved;
+  tiny.rlim_cur = 16;
+  ::signal(SIGXFSZ, SIG_IGN);
+  ::setrlimit(RLIMIT_FSIZE, &tiny);
+  app().Quit();
+  ::setrlimit(RLIMIT_FSIZE, &saved);
+  ::signal(SIGXFSZ, SIG_DFL);
+
+  ASSERT_EQ(front_.messages.size(), 1u);
+  EXPECT_NE(front_.messages[0].find("IOException"), std::string::npos);
+  const auto lines = ReadLines(SettingsFile());
+  ASSERT_EQ(lines.size(), 44u);
+  EXPECT_EQ(lines[0], "old 0");
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(prefs_), {}), 1) << "no temporary left";
+}
+
+TEST(ErrorReport, TextOfTheMessage) {
+  EXPECT_EQ(UnhandledErrorText("NilObjectException", "0.1.0", {"WinApp::Calculate_NCO", "main"}),
+            "Arghhhhh...\nNilObjectException:  0.1.0\n\nWinApp::Calculate_NCO\nmain");
+  EXPECT_EQ(UnhandledErrorText("OutOfBoundsException", "0.1.0", {}), "Arghhhhh...\nOutOfBoundsException:  0.1.0\n\n");
+  EXPECT_EQ(UnhandledErrorText("IOException", "", {"a"}), "Arghhhhh...\nIOException:  \n\na");
+}
+
+using Report = AppFixture;
+
+TEST_F(Report, AnErrorInAHandlerIsShownAndEndsTheApplication) {
+  // A handler that reaches a control that is not there.
+  app().Guard([this] { static_cast<void>(tk::ControlAs<tk::Label>(win(), "Label_missing")); });
+  ASSERT_EQ(front_.messages.size(), 1u);
+  const std::string head = "Arghhhhh...\nNilObjectException:  " + app().ShortVersion() + "\n\n";
+  EXPECT_EQ(front_.messages[0].substr(0, head.size()), head);
+  EXPECT_GT(front_.messages[0].size(), head.size()) << "the call stack follows";
+  EXPECT_TRUE(app().Ended());
+  EXPECT_FALSE(std::filesystem::exists(SettingsFile())) << "no settings written after an unhandled error";
+}
+
+TEST_F(Report, NoErrorObjectShowsNothing) {
+  app().ReportUnhandled(nullptr);
+  EXPECT_TRUE(front_.messages.empty());
+  EXPECT_TRUE(app().Ended());
+}
+
+TEST(MenuBar, TwoMenusBuiltOnce) {
+  MenuBar1& bar = global::MenuBar1();
+  EXPECT_EQ(&global::MenuBar1(), &bar);
+  ASSERT_EQ(bar.Count(), 2);
+  EXPECT_EQ(bar.Item(0).Text(), "File");
+  EXPECT_EQ(bar.Item(1).Text(), "Window");
+  ASSERT_EQ(bar.Item(0).Count(), 1);
+  EXPECT_EQ(bar.Item(0).Item(0).Text(), "Close Window");
+  EXPECT_EQ(bar.Item(0).Item(0).KeyboardShortcut(), "Cmd+W");
+  EXPECT_EQ(bar.Item(0).Item(0).Index(), 0);
+  ASSERT_EQ(bar.Item(1).Count(), 2);
+  EXPECT_EQ(bar.Item(1).Item(0).Text(), "Minimize");
+  EXPECT_EQ(bar.Item(1).Item(0).KeyboardShortcut(), "Cmd+M");
+  EXPECT_EQ(bar.Item(1).Item(1).Text(), "Zoom");
+  EXPECT_EQ(bar.Item(1).Item(1).KeyboardShortcut(), "");
+  EXPECT_FALSE(bar.Item(1).Item(1).Index().has_value());
+}
+
+class Commands : public AppFixture {
+ protected:
+  Commands() { start_ = false; }
+};
+
+TEST_F(Commands, AWindowCommandWithoutAWindowCreatesIt) {
+  EarlyStartup();
+  app().SetFrontEnd(&front_);
+  EXPECT_EQ(app().FindWindow<WinApp>(), nullptr);
+  EXPECT_TRUE(app().ChooseMenuItem(*global::MenuBar1().Lookup("MinimizeItem")));
+  ASSERT_NE(app().FindWindow<WinApp>(), nullptr);
+  EXPECT_TRUE(win().Minimized());
+  EXPECT_TRUE(app().ChooseMenuItem(*global::MenuBar1().Lookup("ZoomItem")));
+  EXPECT_TRUE(win().Zoomed());
+  EXPECT_EQ(win().MenuBar(), app().MenuBar());
+  WinApp& w = win();
+  EXPECT_TRUE(app().CloseItem_Action(7));  // any index closes alike
+  EXPECT_TRUE(w.Closed());
+  EXPECT_EQ(app().FindWindow<WinApp>(), nullptr);
+}
+
+TEST_F(Commands, TheWindowOpensWithItsOwnSettings) {
+  EarlyStartup();
+  WinApp& w = global::WinApp();
+  EXPECT_EQ(w.Width(), 700);
+  EXPECT_EQ(w.Height(), 463);
+  EXPECT_EQ(w.MinWidth(), 700);
+  EXPECT_EQ(w.MinHeight(), 463);
+  EXPECT_EQ(w.MaxWidth(), 32000);
+  EXPECT_EQ(w.Title(), "Orvendale");
+  EXPECT_TRUE(w.CloseButton() && w.MinimizeButton() && w.MaximizeButton() && w.Resizeable());
+  EXPECT_FALSE(w.FullScreenButton());
+  EXPECT_EQ(w.fosc, 0u);
+  for (const std::string& s : app().SettingsInFileOrder()) EXPECT_EQ(s, "");
+}
+
+TEST_F(Commands, CautionPictureOpenedOnceAndRetriedWhileMissing) {
+  tk::SetResourcesFolder(prefs_);  // no picture there
+  EXPECT_EQ(global::Icon_caution(), nullptr);
+  EXPECT_EQ(global::Icon_caution(), nullptr);
+  tk::SetResourcesFolder(ResourcesForTests());  // now it can be found
+  const auto picture = global::Icon_caution();
+  ASSERT_NE(picture, nullptr);
+  EXPECT_EQ(picture->Width(), 20);
+  EXPECT_EQ(picture->Height(), 20);
+  tk::SetResourcesFolder(prefs_);
+  EXPECT_EQ(global::Icon_caution(), picture) << "kept once loaded";
+}
+
+}  // namespace
+}  // namespace orv::testing

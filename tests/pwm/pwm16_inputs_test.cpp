@@ -1,0 +1,133 @@
+// The PWM-16 page's input handlers: what each keeps in the settings record and
+// shows beside its entry. The page's results are the calculator's.
+#include <string>
+
+#include "app_fixture.h"
+
+namespace orv::testing {
+namespace {
+
+using Pwm16Inputs = AppFixture;
+
+struct RegisterCase {
+  const char* typed;
+  const char* entry;    // the entry afterwards
+  const char* setting;  // what the settings record holds
+  const char* hex;      // the companion label
+};
+
+const RegisterCase kRegisterCases[] = {
+    {"65536", "65535", "65535", "0xFFFF"},  // above the limit: corrected
+    {"99999", "65535", "65535", "0xFFFF"},
+    {"65535", "65535", "65535", "0xFFFF"},  // the limit itself passes
+    {"0", "0", "0", "0x0000"},
+    {"10", "10", "10", "0x000A"},
+    {"255", "255", "255", "0x00FF"},
+    {"4096", "4096", "4096", "0x1000"},
+    {"00012", "00012", "00012", "0x000C"},  // stored as typed, not normalised
+    {"", "", "", "0x0000"},                 // empty reads 0, stays empty
+};
+
+TEST_F(Pwm16Inputs, RegisterEntriesClampStoreAndShowHexadecimal) {
+  struct Entry {
+    tk::TextField& field;
+    std::string App::*setting;
+    tk::Label& hex;
+  };
+  const Entry entries[] = {
+      {win().TextField_pwm2_periodreg(), &App::p_pwm2_periodreg, win().Label_pwm2_periodreg_hex()},
+      {win().TextField_pwm2_p1(), &App::p_pwm2_p1, win().Label_pwm2_p1_hex()},
+      {win().TextField_pwm2_p2(), &App::p_pwm2_p2, win().Label_pwm2_p2_hex()},
+  };
+  for (const Entry& e : entries) {
+    for (const RegisterCase& c : kRegisterCases) {
+      SCOPED_TRACE(e.field.name() + " typed " + c.typed);
+      ASSERT_TRUE(e.field.UserEdit(c.typed));
+      EXPECT_EQ(e.field.Text(), c.entry);
+      EXPECT_EQ(app().*e.setting, c.setting);
+      EXPECT_EQ(e.hex.Text(), c.hex);
+    }
+  }
+  // Each entry writes only its own setting.
+  app().p_pwm2_p2 = "untouched";
+  app().p_pwm2_periodreg = "untouched";
+  win().TextField_pwm2_p1().UserEdit("1");
+  EXPECT_EQ(app().p_pwm2_p1, "1");
+  EXPECT_EQ(app().p_pwm2_p2, "untouched");
+  EXPECT_EQ(app().p_pwm2_periodreg, "untouched");
+}
+
+TEST_F(Pwm16Inputs, RegisterClampComparesTheValueNotTheDigits) {
+  // Written from code, as a settings file may: a fraction above the limit.
+  win().TextField_pwm2_p2().SetText("65535.5");
+  EXPECT_EQ(win().TextField_pwm2_p2().Text(), "65535");
+  EXPECT_EQ(app().p_pwm2_p2, "65535");
+  win().TextField_pwm2_periodreg().SetText("70000abc");
+  EXPECT_EQ(win().TextField_pwm2_periodreg().Text(), "65535");
+  EXPECT_EQ(win().Label_pwm2_periodreg_hex().Text(), "0xFFFF");
+}
+
+TEST_F(Pwm16Inputs, WheelStepsReachTheHandler) {
+  tk::TextField& p1 = win().TextField_pwm2_p1();
+  p1.UserEdit("65534");
+  p1.UserWheel(0, 0, 0, -1);  // up
+  EXPECT_EQ(p1.Text(), "65535");
+  EXPECT_EQ(win().Label_pwm2_p1_hex().Text(), "0xFFFF");
+  p1.UserWheel(0, 0, 0, -1);  // at the limit: nothing changes
+  EXPECT_EQ(app().p_pwm2_p1, "65535");
+}
+
+TEST_F(Pwm16Inputs, PrescalerIsHeldTo255) {
+  tk::TextField& prescaler = win().TextField_pwm2_prescaler();
+  const std::pair<const char*, const char*> cases[] = {
+      {"256", "255"}, {"999", "255"}, {"255", "255"}, {"0", "0"}, {"007", "007"}, {"", ""},
+  };
+  for (const auto& [typed, stored] : cases) {
+    SCOPED_TRACE(typed);
+    ASSERT_TRUE(prescaler.UserEdit(typed));
+    EXPECT_EQ(prescaler.Text(), stored);
+    EXPECT_EQ(app().p_pwm2_pr, stored);
+  }
+}
+
+TEST_F(Pwm16Inputs, OtherClockIsStoredUnchangedAndEchoed) {
+  struct Case {
+    const char* typed;
+    const char* number;
+    const char* unit;
+  };
+  const Case cases[] = {
+      {"999", "999.000000", "Hz"},         {"1000", "1.000000", "kHz"},     {"32768", "32.768000", "kHz"},
+      {"999999", "999.999000", "kHz"},     {"1000000", "1.000000", "MHz"},  {"8000000", "8.000000", "MHz"},
+      {"999999999", "999.999999", "MHz"},  {"", "0.000000", "Hz"},          {"0", "0.000000", "Hz"},
+  };
+  tk::TextField& other = win().TextField_pwm2_other();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed);
+    ASSERT_TRUE(other.UserEdit(c.typed));
+    EXPECT_EQ(other.Text(), c.typed);  // no limit and, with "Fosc" on, no zero replacement here
+    EXPECT_EQ(app().p_pwm2_other, c.typed);
+    EXPECT_EQ(win().Label_pwm2_other().Text(), c.number);
+    EXPECT_EQ(win().Label_pwm2_otherstuffix().Text(), c.unit);
+  }
+}
+
+TEST_F(Pwm16Inputs, ClockSourceCodesAndModeIndex) {
+  win().RadioButton_pwm2_other().UserClick();
+  EXPECT_EQ(app().p_pwm2_radio, "1");
+  EXPECT_FALSE(win().RadioButton_pwm2_fosc().Value());
+  win().RadioButton_pwm2_fosc().UserClick();
+  EXPECT_EQ(app().p_pwm2_radio, "0");
+  EXPECT_FALSE(win().RadioButton_pwm2_other().Value());
+
+  tk::PopupMenu& mode = win().PopupMenu_pwm2_mode();
+  mode.UserChoose(4);  // "Toggled compare"
+  EXPECT_EQ(app().p_pwm2_mode, "4");
+  mode.UserChoose(5);
+  EXPECT_EQ(app().p_pwm2_mode, "5");
+  mode.UserWheel(0, 0, 0, -1);  // back to the previous item
+  EXPECT_EQ(app().p_pwm2_mode, "4");
+}
+
+}  // namespace
+}  // namespace orv::testing
