@@ -1,72 +1,30 @@
-// The TMR0 page through the window: its handlers store the settings, hold the
-// preload within the mode, echo the Other clock and recompute the interrupt
-// timing; "Calculate" fills its list. Expected texts are worked out by hand.
+// The TMR0 page through the whole window: its handlers store the settings,
+// hold the preload within the mode, echo the Other clock and recompute the
+// interrupt timing; "Calculate" fills its list. Expected texts are worked out
+// by hand.
 #include <gtest/gtest.h>
 
 #include "app_fixture.h"
 #include "toolkit/controls.h"
-#include "window/layout/record.h"
 
 namespace orv::testing {
 namespace {
 
-using layout::Ev;
-using layout::kBottom;
-using layout::kLeft;
-using layout::kTop;
-using tk::Kind;
-
 const std::string kMicro = " \u00B5s";
-
-// The TMR0 page's inputs and result labels with their design-time values,
-// for a window whose construction batches do not create them yet.
-constexpr layout::Record kPageControls[] = {
-    layout::Control(Kind::RadioButton, "RadioButton_tmr0_fosc4").At(172, 54, 70, 20).Anchor(kLeft | kTop).Page(1)
-        .Set("Caption", "Fosc/4").Set("Value", true).On(Ev::Action),
-    layout::Control(Kind::RadioButton, "RadioButton_tmr0_other").At(355, 54, 70, 20).Anchor(kLeft | kTop).Page(1)
-        .Set("Caption", "Other:").Set("Value", false).On(Ev::Action),
-    layout::Control(Kind::Label, "Label_tmr0_otherstuffix").At(622, 53, 35, 20).Page(1).Set("Text", "MHz"),
-    layout::Control(Kind::Label, "Label_tmr0_other").At(540, 53, 85, 20).Page(1).Set("Text", "8.000000"),
-    layout::Control(Kind::TextField, "TextField_tmr0_other").At(431, 52, 90, 22).Page(1)
-        .Set("Text", "8000000").Set("Mask", "#########").On(Ev::TextChange, Ev::MouseWheel),
-    layout::Control(Kind::PopupMenu, "PopupMenu_tmr0_mode").At(141, 276, 100, 20).Anchor(kLeft | kBottom).Page(1)
-        .Set("InitialValue", "8 bit\r16 bit").Set("ListIndex", 0).On(Ev::Change, Ev::MouseWheel, Ev::Open),
-    layout::Control(Kind::PopupMenu, "PopupMenu_tmr0_prescaler").At(141, 309, 100, 20).Anchor(kLeft | kBottom)
-        .Page(1)
-        .Set("InitialValue",
-             "1:1\r1:2\r1:4\r1:8\r1:16\r1:32\r1:64\r1:128\r1:256\r1:512\r1:1024\r1:2048\r1:4096\r1:8192\r"
-             "1:16384\r1:32768")
-        .Set("ListIndex", 0).On(Ev::Change, Ev::MouseWheel, Ev::Open),
-    layout::Control(Kind::PopupMenu, "PopupMenu_tmr0_postscaler").At(141, 342, 100, 20).Anchor(kLeft | kBottom)
-        .Page(1)
-        .Set("InitialValue", "1:1\r1:2\r1:3\r1:4\r1:5\r1:6\r1:7\r1:8\r1:9\r1:10\r1:11\r1:12\r1:13\r1:14\r1:15\r1:16")
-        .Set("ListIndex", 0).On(Ev::Change, Ev::MouseWheel, Ev::Open),
-    layout::Control(Kind::TextField, "TextField_tmr0_preload").At(370, 276, 90, 22).Anchor(kLeft | kBottom).Page(1)
-        .Set("Text", "0").Set("Mask", "#####").On(Ev::TextChange, Ev::MouseWheel),
-    layout::Control(Kind::Label, "Label_tmr0_preload_hex").At(465, 277, 72, 20).Anchor(kLeft | kBottom).Page(1)
-        .Set("Text", "0x00"),
-    layout::Control(Kind::Label, "Label_tmr0_int_freq").At(456, 310, 169, 20).Anchor(kLeft | kBottom).Page(1)
-        .Set("Text", "7 812.500000 Hz"),
-    layout::Control(Kind::Label, "Label_tmr0_int_period").At(456, 343, 169, 20).Anchor(kLeft | kBottom).Page(1)
-        .Set("Text", "128.000000 \u00B5s"),
-};
 
 class Timer0Page : public AppFixture {
  protected:
-  void SetUp() override {
-    AppFixture::SetUp();
-    for (const layout::Record& r : kPageControls) {
-      if (win().ControlByName(r.name) == nullptr) layout::Build(win(), r);
-    }
-  }
-
   std::string Freq() { return win().Label_tmr0_int_freq().Text(); }
   std::string Period() { return win().Label_tmr0_int_period().Text(); }
   std::string Hex() { return win().Label_tmr0_preload_hex().Text(); }
   tk::TextField& Preload() { return win().TextField_tmr0_preload(); }
   tk::TextField& Other() { return win().TextField_tmr0_other(); }
 
-  // Empties the list and builds the table, as "Calculate" does for this page.
+  tk::Listbox& Calculate() {
+    win().BevelButton_c_calculate().UserPush();
+    return win().Listbox_tmr0();
+  }
+  // Empties the list and builds the table alone, past the button's zero guard.
   tk::Listbox& BuildTable() {
     tk::Listbox& list = win().Listbox_tmr0();
     list.DeleteAllRows();
@@ -137,6 +95,51 @@ TEST_F(Timer0Page, OtherEntryRecalculatesOnlyWhileChosen) {
   EXPECT_EQ(Other().Text(), "1");
   EXPECT_EQ(Freq(), "0.003906 Hz");
   EXPECT_EQ(Period(), "256.000000 s");
+}
+
+TEST_F(Timer0Page, OscillatorFeedsTheTimingWhileFoscOverFourIsChosen) {
+  // Fosc 32 MHz: 8e6 / 256 Hz.
+  win().TextField_c_fosc().UserEdit("32000000");
+  EXPECT_EQ(Freq(), "31 250.000000 Hz");
+  EXPECT_EQ(Period(), "32.000000" + kMicro);
+
+  // 8e6 / 8 / 10 / (65536 - 3036) = 1.6 Hz.
+  win().PopupMenu_tmr0_mode().UserChoose(1);
+  win().PopupMenu_tmr0_prescaler().UserChoose(3);
+  win().PopupMenu_tmr0_postscaler().UserChoose(9);
+  Preload().UserEdit("3036");
+  EXPECT_EQ(Freq(), "1.600000 Hz");
+  EXPECT_EQ(Period(), "625.000000 ms");
+
+  // With the Other clock chosen, a new Fosc leaves the timing as it is.
+  win().RadioButton_tmr0_other().UserClick();
+  const std::string freq = Freq();
+  win().BevelButton_c_16M().UserPush();
+  EXPECT_EQ(win().fosc, 16000000u);
+  EXPECT_EQ(Freq(), freq);
+
+  // Back on Fosc/4 the new Fosc counts: 4e6 / 8 / 10 / 62500 = 0.8 Hz.
+  win().RadioButton_tmr0_fosc4().UserClick();
+  EXPECT_EQ(Freq(), "0.800000 Hz");
+  EXPECT_EQ(Period(), "1.250000 s");
+}
+
+TEST_F(Timer0Page, CalculateTurnsAZeroOtherClockIntoOneHertz) {
+  win().RadioButton_tmr0_other().UserClick();
+  Other().UserEdit("0");
+  EXPECT_EQ(Period(), "inf Ms");
+
+  tk::Listbox& list = Calculate();
+  EXPECT_EQ(Other().Text(), "1");
+  EXPECT_EQ(app().p_tmr0_other, "1");
+  // The entry's handler ran the timing for 1 Hz: 1 / 256 Hz, 256 s.
+  EXPECT_EQ(Freq(), "0.003906 Hz");
+  EXPECT_EQ(Period(), "256.000000 s");
+  // And the table used 1 Hz too.
+  ASSERT_EQ(list.ListCount(), 602);
+  EXPECT_EQ(list.Cell(2, 3), "0.003906");
+  EXPECT_EQ(list.Cell(2, 4), "256.000000 s");
+  EXPECT_EQ(list.Cell(2, 5), "1.000000 s");
 }
 
 // --- mode and preload --------------------------------------------------------------
@@ -245,7 +248,7 @@ constexpr std::int64_t kCentre = tk::Listbox::kAlignCenter;
 constexpr std::int64_t kRight = tk::Listbox::kAlignRight;
 
 TEST_F(Timer0Page, TableAtFoscOverFour) {
-  tk::Listbox& list = BuildTable();
+  tk::Listbox& list = Calculate();
   ASSERT_EQ(list.ListCount(), 602);
 
   ExpectCell(list, 0, 0, "", kUnset);
@@ -278,12 +281,20 @@ TEST_F(Timer0Page, TableAtFoscOverFour) {
   win().Calculate_Timer0();
   ASSERT_EQ(list.ListCount(), 1204);
   ExpectCell(list, 602 + 2, 3, "7 812.500000", kRight);
+
+  // "Calculate" empties the list first and takes the new Fosc: 131072 / 4 = 32768 Hz.
+  win().TextField_c_fosc().UserEdit("131072");
+  Calculate();
+  ASSERT_EQ(list.ListCount(), 602);
+  EXPECT_EQ(list.Cell(2, 3), "128.000000");
+  EXPECT_EQ(list.Cell(2, 4), "7.812500 ms");
+  EXPECT_EQ(list.Cell(2, 5), "30.517578" + kMicro);
 }
 
 TEST_F(Timer0Page, TableFollowsTheOtherClockOnly) {
   win().RadioButton_tmr0_other().UserClick();
   Other().UserEdit("32768");
-  tk::Listbox& list = BuildTable();
+  tk::Listbox& list = Calculate();
   EXPECT_EQ(list.Cell(2, 3), "128.000000");
   EXPECT_EQ(list.Cell(2, 4), "7.812500 ms");
   std::vector<std::string> first;
@@ -291,12 +302,13 @@ TEST_F(Timer0Page, TableFollowsTheOtherClockOnly) {
     for (std::int64_t c = 0; c < 6; ++c) first.push_back(list.Cell(r, c));
   }
 
-  // Mode, ratios and preload feed the live timing only.
+  // Mode, ratios and preload feed the live timing only, and "All" nothing here.
   win().PopupMenu_tmr0_mode().UserChoose(1);
   win().PopupMenu_tmr0_prescaler().UserChoose(5);
   win().PopupMenu_tmr0_postscaler().UserChoose(9);
   Preload().UserEdit("1234");
-  BuildTable();
+  win().CheckBox_c_All().UserClick();
+  Calculate();
   std::vector<std::string> second;
   for (std::int64_t r = 0; r < list.ListCount(); ++r) {
     for (std::int64_t c = 0; c < 6; ++c) second.push_back(list.Cell(r, c));
