@@ -43,7 +43,8 @@ std::vector<std::string> CaptureStack(int skip) {
       std::string entry = info.dli_fname;
       const auto slash = entry.rfind('/');
       if (slash != std::string::npos) entry.erase(0, slash + 1);
-      entries.push_back(entry + buf);
+      entry.append(buf);
+      entries.push_back(std::move(entry));
     } else {
       entries.emplace_back("?");
     }
