@@ -80,7 +80,9 @@ std::string TextInputStream::ReadLine() {
 
 void ReplaceFileWithLines(const FolderItem& file, const std::vector<std::string>& lines) {
   const std::filesystem::path target = file.Path();
-  std::string tmpl = (target.parent_path() / ("." + target.filename().string() + ".XXXXXX")).string();
+  std::string temporary_name = ".";
+  temporary_name.append(target.filename().string()).append(".XXXXXX");
+  std::string tmpl = (target.parent_path() / temporary_name).string();
   const int fd = ::mkstemp(tmpl.data());
   if (fd < 0) throw IOException(ErrnoText("cannot create a file in " + target.parent_path().string(), errno));
 
