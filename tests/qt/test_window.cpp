@@ -59,6 +59,7 @@ void TestWindow::CreateControls() {
   push->SetCaption("Calculate");
   push->SetLocks(false, false, true, true);
   push->SetTabIndex(4);
+  canvas = &Add<tk::Canvas>("Caution", 260, 220, 20, 20);
 
   // Handlers last: building the window raises none.
   field->on_text_change = tk::TextField::TextChangeHandler::Bind<&TestWindow::FieldTextChange>(this);

@@ -65,6 +65,7 @@ class TestWindow : public tk::Window {
   tk::PopupMenu* popup = nullptr;
   tk::CheckBox* check = nullptr;
   tk::BevelButton* push = nullptr;
+  tk::Canvas* canvas = nullptr;
 
   static constexpr tk::Color kEven = tk::RGB(237, 243, 254);
   static constexpr tk::Color kOdd = tk::RGB(255, 255, 255);

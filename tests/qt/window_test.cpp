@@ -1,6 +1,12 @@
 // The real window of a toolkit window: its controls in place, its geometry in
 // step with the model, its menu bar and its close box.
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+
 #include <QAction>
+#include <QImage>
 #include <QCoreApplication>
 #include <QMouseEvent>
 #include <QCheckBox>
@@ -18,6 +24,7 @@
 
 #include "test_window.h"
 #include "toolkit/menu.h"
+#include "toolkit/picture.h"
 #include "toolkit/qt/appearance.h"
 
 namespace qt_test {
@@ -55,6 +62,20 @@ TEST_F(QtWindowTest, LabelsShowTheMicroSignWithTheirAlignment) {
   EXPECT_EQ(unit.alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
   win_->unit->SetTextAlign(0);
   EXPECT_EQ(unit.alignment() & Qt::AlignHorizontal_Mask, Qt::AlignLeft);
+}
+
+TEST_F(QtWindowTest, ACanvasShowsItsBackdropPicture) {
+  const auto path = std::filesystem::temp_directory_path() / ("orv_qt_backdrop_" + std::to_string(::getpid()) + ".png");
+  QImage red(20, 20, QImage::Format_RGB32);
+  red.fill(QColor(200, 0, 0));
+  ASSERT_TRUE(red.save(QString::fromStdString(path.string())));
+  QWidget& canvas = *host().WidgetFor(*win_->canvas);
+  EXPECT_NE(canvas.grab().toImage().pixelColor(10, 10), QColor(200, 0, 0));  // empty at first
+  win_->canvas->SetBackdrop(tk::Picture::Open(path));
+  EXPECT_EQ(canvas.grab().toImage().pixelColor(10, 10), QColor(200, 0, 0));
+  win_->canvas->SetBackdrop(nullptr);
+  EXPECT_NE(canvas.grab().toImage().pixelColor(10, 10), QColor(200, 0, 0));
+  std::filesystem::remove(path);
 }
 
 TEST_F(QtWindowTest, ControlsOnAPageAreShownOnlyWhileItIsSelected) {

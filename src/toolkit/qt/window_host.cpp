@@ -294,7 +294,7 @@ void WindowHost::ApplyTabOrder() {
   std::stable_sort(top.begin(), top.end(), by_tab_index);
   std::vector<QWidget*> chain;
   const std::function<void(const Entry&)> append = [&](const Entry& e) {
-    chain.push_back(e.widget);
+    if (e.widget->focusPolicy() != Qt::NoFocus) chain.push_back(e.widget);
     if (e.control->kind() != Kind::TabPanel) return;
     std::vector<Entry> on_pages;
     for (const Entry& p : entries) {
