@@ -195,6 +195,16 @@ TEST_F(QtWindowTest, ZoomAndMinimiseFollowTheModel) {
   EXPECT_TRUE(host().isMinimized());
 }
 
+TEST_F(QtWindowTest, ZoomAfterTheWindowSystemMaximisedRestores) {
+  host().showMaximized();  // the title bar's own button
+  ProcessEvents();
+  EXPECT_TRUE(win_->Zoomed());
+  win_->Maximize();  // "Zoom"
+  ProcessEvents();
+  EXPECT_FALSE(host().isMaximized());
+  EXPECT_FALSE(win_->Zoomed());
+}
+
 // --- menus and closing -----------------------------------------------------------
 
 class MenuWindowTest : public QtWindowTest {
