@@ -121,7 +121,6 @@ TEST_F(QtWindowTest, TabOrderFollowsTabIndexPagesAfterTheirPanel) {
 }
 
 TEST_F(QtWindowTest, ElevenPageTitlesFitA660PointPanel) {
-  tk::TabPanel panel(*win_);
   QTabWidget tabs;
   tabs.setFont(tk::qt::ProgramFont());
   tabs.tabBar()->setUsesScrollButtons(false);
