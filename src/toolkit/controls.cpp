@@ -406,6 +406,10 @@ void Listbox::SetScrollPosition(std::int64_t row) {
   Notify(Aspect::Scroll);
 }
 
+void Listbox::UserScroll(std::int64_t row) {
+  scroll_position_ = std::clamp<std::int64_t>(row, 0, std::max<std::int64_t>(0, row_count_ - 1));
+}
+
 bool Listbox::PaintCellBackground(Graphics& g, std::int64_t row, std::int64_t column) {
   return on_cell_background_paint ? on_cell_background_paint(*this, g, row, column) : false;
 }

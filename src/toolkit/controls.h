@@ -345,6 +345,8 @@ class Listbox : public Control {
   // Index of the row at the top of the visible area.
   std::int64_t ScrollPosition() const { return scroll_position_; }
   void SetScrollPosition(std::int64_t row);
+  // The user scrolled the list: records the top row, raises nothing.
+  void UserScroll(std::int64_t row);
   bool ScrollBarVertical() const { return scroll_bar_vertical_; }
   void SetScrollBarVertical(bool v) { scroll_bar_vertical_ = v; }
 

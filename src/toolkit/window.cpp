@@ -193,6 +193,16 @@ void Window::UserMove(std::int64_t left, std::int64_t top) {
   if (constructed_) Moved();
 }
 
+void Window::Place(std::int64_t left, std::int64_t top) {
+  left_ = left;
+  top_ = top;
+}
+
+void Window::NoteState(bool minimized, bool zoomed) {
+  minimized_ = minimized;
+  zoomed_ = zoomed;
+}
+
 void Window::UserResize(std::int64_t width, std::int64_t height) {
   if (closed_) return;
   const std::int64_t w = ClampWidth(width);

@@ -106,6 +106,12 @@ class Window {
   void UserResize(std::int64_t width, std::int64_t height);
   void UserClose() { Close(); }
 
+  // --- front-end records: raise no event ---
+  // Where the front end placed the window when it first opened it.
+  void Place(std::int64_t left, std::int64_t top);
+  // The window system minimised, maximised or restored the window itself.
+  void NoteState(bool minimized, bool zoomed);
+
   void SetObserver(WindowObserver* observer) { observer_ = observer; }
   WindowObserver* Observer() const { return observer_; }
   void SetApplication(Application* app) { app_ = app; }

@@ -1,0 +1,99 @@
+#include "toolkit/qt/front_end.h"
+
+#include <QApplication>
+#include <QGuiApplication>
+#include <QMessageBox>
+#include <QMetaObject>
+#include <QScreen>
+
+#include "toolkit/qt/appearance.h"
+#include "toolkit/qt/widgets.h"
+#include "toolkit/qt/window_host.h"
+#include "toolkit/window.h"
+
+namespace tk::qt {
+namespace {
+// Whether RunEventLoop's loop runs: asking Qt to exit while none runs would
+// make the next modal loop return at once.
+bool g_loop_running = false;
+}  // namespace
+
+QtFrontEnd::QtFrontEnd() {
+  auto* app = qobject_cast<QApplication*>(QCoreApplication::instance());
+  if (app == nullptr) qFatal("the Qt front end needs a QApplication");
+  ApplyAppearance(*app);
+  // The toolkit decides when the program ends: closing the last window ends
+  // it only where the application asks for that.
+  app->setQuitOnLastWindowClosed(false);
+}
+
+QtFrontEnd::~QtFrontEnd() {
+  for (const auto& host : hosts_) delete host.data();
+}
+
+WindowHost* QtFrontEnd::HostFor(const Window& window) const {
+  for (const auto& host : hosts_) {
+    if (host && &host->window() == &window) return host.data();
+  }
+  return nullptr;
+}
+
+void QtFrontEnd::WindowOpened(Window& window) {
+  WindowHost* host = HostFor(window);
+  if (host == nullptr) {
+    // A new window opens centred on the screen. The model learns where
+    // without a Moved event: nobody moved it.
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+      const QRect area = screen->availableGeometry();
+      window.Place(area.x() + (area.width() - window.Width()) / 2, area.y() + (area.height() - window.Height()) / 2);
+    }
+    host = new WindowHost(window, *this);
+    hosts_.emplace_back(host);
+  }
+  // Shown from the event loop, after the start-up has restored the window's
+  // position and size.
+  QMetaObject::invokeMethod(host, [host] { host->ShowFromModel(); }, Qt::QueuedConnection);
+}
+
+void QtFrontEnd::MenuBarChanged(MenuItem* bar) {
+  menu_bar_ = bar;
+  for (const auto& host : hosts_) {
+    if (host) host->RebuildMenuBar();
+  }
+}
+
+void QtFrontEnd::ShowMessage(const std::string& text) {
+  QWidget* parent = QApplication::activeWindow();
+  QMessageBox box(parent);
+  box.setIcon(QMessageBox::Warning);
+  box.setWindowTitle(QGuiApplication::applicationDisplayName());
+  box.setTextFormat(Qt::PlainText);
+  box.setText(FromModel(text));
+  box.setTextInteractionFlags(Qt::TextSelectableByMouse);
+  box.setStandardButtons(QMessageBox::Ok);
+  box.setWindowModality(Qt::ApplicationModal);
+  box.exec();
+}
+
+void QtFrontEnd::ApplicationEnding() {
+  for (const auto& host : hosts_) {
+    if (host) host->HideForEnding();
+  }
+  if (g_loop_running) QCoreApplication::exit(0);
+}
+
+void QtFrontEnd::HostClosed(WindowHost& host) { host.deleteLater(); }
+
+int QtFrontEnd::RunEventLoop() {
+  Application* app = CurrentApplication();
+  if (app != nullptr && app->Ended()) return 0;
+  g_loop_running = true;
+  const int status = QApplication::exec();
+  g_loop_running = false;
+  // The event loop may also end from outside (the session ends): the
+  // application still closes once on the way out.
+  if (app != nullptr && CurrentApplication() == app && !app->Ended()) app->Quit();
+  return status;
+}
+
+}  // namespace tk::qt

@@ -1,0 +1,89 @@
+// A real window for a toolkit window: title, buttons, menu bar, content area
+// with one widget per control, and its geometry kept in step with the model
+// in content-area coordinates.
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include <QMainWindow>
+#include <QKeySequence>
+#include <QList>
+#include <QPointer>
+
+#include "toolkit/window.h"
+
+class QMenu;
+
+namespace tk {
+class MenuItem;
+}
+
+namespace tk::qt {
+
+class QtFrontEnd;
+
+class WindowHost final : public QMainWindow, public WindowObserver {
+ public:
+  WindowHost(Window& window, QtFrontEnd& front_end);
+  ~WindowHost() override;
+
+  Window& window() const { return window_; }
+  QWidget& content() const { return *content_; }
+  // The widget showing a control, or none.
+  QWidget* WidgetFor(const Control& control) const;
+
+  // Shows the window where the model has it (deferred by WindowOpened so that
+  // the start-up's own writes of position and size are applied first).
+  void ShowFromModel();
+  // Rebuilds the menu bar: the window's own, else the application's.
+  void RebuildMenuBar();
+  // Hides the window without telling the model: the application is ending.
+  void HideForEnding();
+
+  void WindowChanged(Window& window, WindowAspect aspect) override;
+  void ControlAdded(Window& window, Control& control) override;
+
+  // The content area's origin on the screen and its size.
+  QRect ContentGeometry() const;
+  // Called by the content area when the window system resized it.
+  void ContentResized();
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+  void moveEvent(QMoveEvent* event) override;
+  void changeEvent(QEvent* event) override;
+
+ private:
+  void AddWidget(Control& control);
+  void SyncVisibilityOfAll();
+  void ScheduleGeometry();
+  void ApplyGeometry();
+  void ApplyLimits();
+  void ApplyButtons();
+  void ApplyState();
+  void ScheduleTabOrder();
+  void ApplyTabOrder();
+  void AddMenuItems(QMenu& menu, const MenuItem& parent);
+
+  Window& window_;
+  QtFrontEnd& front_end_;
+  QWidget* content_;
+  std::vector<QPointer<QWidget>> widgets_;  // in creation order
+  bool applying_ = false;       // geometry written from the model: its echoes are ignored
+  bool geometry_waiting_ = false;
+  bool tab_order_waiting_ = false;
+  bool closing_ = false;
+  bool ending_ = false;
+  bool shown_ = false;
+};
+
+}  // namespace tk::qt
+
+namespace tk::qt {
+
+// The keys of a toolkit shortcut ("Cmd+W"): the command key is Ctrl here;
+// "Cmd+W" becomes the platform's Close Window keys, Ctrl+W among them.
+QList<QKeySequence> ShortcutsFromNotation(std::string_view notation);
+
+}  // namespace tk::qt
