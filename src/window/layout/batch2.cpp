@@ -3,6 +3,7 @@
 // list, and the NCO increment entry with its register bytes, overflow rows
 // and fixed-duty-cycle frequency row.
 #include "window/layout/record.h"
+#include "window/layout/shapes.h"
 
 namespace orv::layout {
 namespace {
@@ -10,13 +11,6 @@ namespace {
 using tk::Kind;
 
 // A DAC preset button: all twelve share their look and anchoring and differ
-// only in name, place, tab order and caption.
-constexpr Record DacPreset(std::string_view name, std::int64_t left, std::int64_t top, std::int64_t tab,
-                           std::string_view caption) {
-  return Control(Kind::BevelButton, name).At(left, top, 60, 22).Anchor(kLeft | kBottom).Page(11).Tab(tab)
-      .Set("Caption", caption).Set("AcceptFocus", true).On(Ev::Action);
-}
-
 // A fixed caption of the NCO page.
 constexpr Record NcoCaption(std::int64_t index, std::int64_t left, std::int64_t top, std::int64_t width,
                             std::int64_t tab, std::string_view text) {

@@ -3,6 +3,7 @@
 // entries and their frequency echoes), the prescaler-set pop-ups of the TMR2
 // and PWM-10 pages, and three more DAC preset buttons.
 #include "window/layout/record.h"
+#include "window/layout/shapes.h"
 
 namespace orv::layout {
 namespace {
@@ -19,13 +20,6 @@ constexpr Record RowCaption(std::int64_t index, std::int64_t page, std::int64_t 
       .Set("Text", text).Set("TextAlign", 0).Set("Transparent", true);
 }
 
-// A clock-source button; the one on at start carries value true.
-constexpr Record ClockButton(std::string_view name, std::int64_t page, std::int64_t left, std::int64_t tab,
-                             std::string_view caption, bool on) {
-  return Control(Kind::RadioButton, name).At(left, 54, 70, 20).Anchor(kLeft | kTop).Page(page).Tab(tab)
-      .Set("Caption", caption).Set("Value", on).On(Ev::Action);
-}
-
 // The frequency echo of an Other entry: unit label, "=" caption, value label,
 // and the entry itself, all showing 8 MHz at start.
 constexpr Record EchoUnit(std::string_view name, std::int64_t page, std::int64_t tab) {
@@ -40,21 +34,10 @@ constexpr Record EchoValue(std::string_view name, std::int64_t page, std::int64_
   return Control(Kind::Label, name).At(540, 53, 85, 20).Anchor(kLeft | kTop).Page(page).Tab(tab)
       .Set("Text", "8.000000").Set("TextAlign", 2);
 }
-constexpr Record OtherEntry(std::string_view name, std::int64_t page, std::int64_t tab) {
-  return Control(Kind::TextField, name).At(431, 52, 90, 22).Anchor(kLeft | kTop).Page(page).Tab(tab)
-      .Set("Text", "8000000").Set("Mask", "#########").Set("AutoDeactivate", true)
-      .On(Ev::TextChange, Ev::MouseWheel);
-}
 
 constexpr Record PrescalerSet(std::string_view name, std::int64_t page, std::int64_t top, std::int64_t tab) {
   return Control(Kind::PopupMenu, name).At(172, top, 220, 20).Anchor(kLeft | kTop).Page(page).Tab(tab)
       .Set("InitialValue", kPrescalerSets).Set("ListIndex", 0).On(Ev::Change, Ev::MouseWheel, Ev::Open);
-}
-
-constexpr Record DacPreset(std::string_view name, std::int64_t left, std::int64_t top, std::int64_t tab,
-                           std::string_view caption) {
-  return Control(Kind::BevelButton, name).At(left, top, 60, 22).Anchor(kLeft | kBottom).Page(11).Tab(tab)
-      .Set("Caption", caption).Set("AcceptFocus", true).On(Ev::Action);
 }
 
 constexpr Record kRecords[] = {
@@ -72,14 +55,14 @@ constexpr Record kRecords[] = {
     EchoUnit("Label_tmr0_otherstuffix", 1, 5),
     EchoEquals(4, 1, 6),
     EchoValue("Label_tmr0_other", 1, 7),
-    OtherEntry("TextField_tmr0_other", 1, 8),
+    OtherEntry("TextField_tmr0_other", 1, 431, 8),
 
     // #70-#74 TMR1: caption and Other entry; its buttons come later
     RowCaption(2, 2, 53, 139, 1, "Timer1 clock source:"),
     EchoUnit("Label_tmr1_otherstuffix", 2, 4),
     EchoEquals(7, 2, 5),
     EchoValue("Label_tmr1_other", 2, 6),
-    OtherEntry("TextField_tmr1_other", 2, 7),
+    OtherEntry("TextField_tmr1_other", 2, 431, 7),
 
     // #75-#84 TMR2: Fosc, Other, the Other entry, Fosc/4 and the prescaler set
     RowCaption(6, 3, 53, 139, 1, "Timer2 clock source:"),
@@ -88,7 +71,7 @@ constexpr Record kRecords[] = {
     EchoUnit("Label_tmr2_otherstuffix", 3, 4),
     EchoEquals(3, 3, 5),
     EchoValue("Label_tmr2_other", 3, 6),
-    OtherEntry("TextField_tmr2_other", 3, 7),
+    OtherEntry("TextField_tmr2_other", 3, 431, 7),
     ClockButton("RadioButton_tmr2_fosc4", 3, 254, 8, "Fosc/4", false),
     RowCaption(8, 3, 82, 116, 9, "Timer2 prescaler:"),
     PrescalerSet("PopupMenu_tmr2", 3, 83, 10),

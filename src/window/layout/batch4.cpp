@@ -2,6 +2,7 @@
 // page's clock-source row and pulse-width row, the whole SPI page, and the
 // ADC2 page's result list and clock-source buttons.
 #include "window/layout/record.h"
+#include "window/layout/shapes.h"
 
 namespace orv::layout {
 namespace {
@@ -15,12 +16,6 @@ constexpr Record Text(std::int64_t index, std::int64_t page, std::int64_t left, 
       .Set("Text", text).Set("TextAlign", 0).Set("Transparent", true);
 }
 
-constexpr Record ClockButton(std::string_view name, std::int64_t page, std::int64_t left, std::int64_t tab,
-                             std::string_view caption, bool on) {
-  return Control(Kind::RadioButton, name).At(left, 54, 70, 20).Anchor(kLeft | kTop).Page(page).Tab(tab)
-      .Set("Caption", caption).Set("Value", on).On(Ev::Action);
-}
-
 // A right-aligned value or unit label.
 constexpr Record Value(std::string_view name, std::int64_t page, std::int64_t left, std::int64_t top,
                        std::int64_t width, std::int64_t tab, std::string_view text) {
@@ -31,12 +26,6 @@ constexpr Record Value(std::string_view name, std::int64_t page, std::int64_t le
 constexpr Record Equals(std::int64_t index, std::int64_t page, std::int64_t left, std::int64_t tab) {
   return Caption(index).At(left, 53, 20, 20).Anchor(kLeft | kTop).Page(page).Tab(tab)
       .Set("Text", "=").Set("TextAlign", 1).Set("Transparent", false);
-}
-
-constexpr Record OtherEntry(std::string_view name, std::int64_t page, std::int64_t left, std::int64_t tab) {
-  return Control(Kind::TextField, name).At(left, 52, 90, 22).Anchor(kLeft | kTop).Page(page).Tab(tab)
-      .Set("Text", "8000000").Set("Mask", "#########").Set("AutoDeactivate", true)
-      .On(Ev::TextChange, Ev::MouseWheel);
 }
 
 constexpr Record ResultList(std::string_view name, std::int64_t page, std::int64_t height, std::int64_t tab) {

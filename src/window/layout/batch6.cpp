@@ -3,16 +3,12 @@
 // labels, the two outputs' active and passive times and duty ratios, the two
 // caution canvases) and the "Mode:" caption of the TMR0 page.
 #include "window/layout/record.h"
+#include "window/layout/shapes.h"
 
 namespace orv::layout {
 namespace {
 
 using tk::Kind;
-
-// A worded caption of this batch: left-aligned and transparent.
-constexpr Record Worded(std::int64_t index, const char* text) {
-  return Caption(index).Set("Text", text).Set("TextAlign", 0).Set("Transparent", true);
-}
 
 constexpr Record kRecords[] = {
     Control(Kind::Separator, "Separator4").At(34, 122, 630, 4).Anchor(kLeft | kTop | kRight).Page(5).Tab(14),

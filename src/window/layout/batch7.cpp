@@ -2,21 +2,12 @@
 // the TMR1 prescaler, clock-source buttons and preload panel, the PWM-10 duty
 // value's hexadecimal label, the "All" box and the first four quick buttons.
 #include "window/layout/record.h"
+#include "window/layout/shapes.h"
 
 namespace orv::layout {
 namespace {
 
 using tk::Kind;
-
-// A worded caption: left-aligned and transparent.
-constexpr Record Worded(std::int64_t index, const char* text) {
-  return Caption(index).Set("Text", text).Set("TextAlign", 0).Set("Transparent", true);
-}
-
-constexpr Record QuickButton(std::string_view name, std::int64_t left, std::int64_t tab_index, const char* caption) {
-  return Control(Kind::BevelButton, name).At(left, 423, 50, 22).Anchor(kLeft | kBottom).Page(0).Tab(tab_index)
-      .Set("Caption", caption).Set("AcceptFocus", false).On(Ev::Action);
-}
 
 constexpr Record kRecords[] = {
     // #180-#186 the TMR0 pop-ups with their captions, the TMR1 prescaler between them

@@ -3,16 +3,12 @@
 // "48 M". On screen the nine quick buttons run 1, 2, 4, 8, 12, 16, 32, 48,
 // 64 MHz; their keyboard order follows creation.
 #include "window/layout/record.h"
+#include "window/layout/shapes.h"
 
 namespace orv::layout {
 namespace {
 
 using tk::Kind;
-
-constexpr Record QuickButton(std::string_view name, std::int64_t left, std::int64_t tab_index, const char* caption) {
-  return Control(Kind::BevelButton, name).At(left, 423, 50, 22).Anchor(kLeft | kBottom).Page(0).Tab(tab_index)
-      .Set("Caption", caption).Set("AcceptFocus", false).On(Ev::Action);
-}
 
 constexpr Record kRecords[] = {
     QuickButton("BevelButton_c_16M", 320, 13, "16 M"),
