@@ -70,9 +70,12 @@ std::size_t FormatTo(char* out, double value, std::string_view mask_text) {
   }
 
   // The exact decimal expansion of |value|, correctly rounded, ties to even.
-  char digits[400];
+  // Room for the largest double's 309 integer digits, the point and every
+  // decimal a mask may ask for.
+  char digits[309 + 1 + kMaxDecimals + 16];
   const auto res = std::to_chars(digits, digits + sizeof digits, std::fabs(value),
                                  std::chars_format::fixed, m.max_decimals);
+  if (res.ec != std::errc()) throw InvalidArgumentException("number too long for its mask");
   const std::size_t len = static_cast<std::size_t>(res.ptr - digits);
   const char* point = static_cast<const char*>(std::memchr(digits, '.', len));
   const std::size_t int_len = point ? static_cast<std::size_t>(point - digits) : len;

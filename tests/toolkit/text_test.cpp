@@ -101,6 +101,12 @@ TEST(Format, LargestDoubleFitsTheBuffer) {
   const std::string s = tk::Format(std::numeric_limits<double>::max(), "###,###.000000");
   EXPECT_EQ(s.substr(0, 7), "179 769");
   EXPECT_EQ(s.substr(s.size() - 7), ".000000");
+  // The most decimals a mask may have, on the largest value.
+  const std::string wide = tk::Format(std::numeric_limits<double>::max(), "#." + std::string(100, '0'));
+  EXPECT_EQ(wide.size(), 309u + 1u + 100u);
+  EXPECT_EQ(wide.substr(0, 6), "179769");
+  EXPECT_EQ(wide.substr(309), "." + std::string(100, '0'));
+  EXPECT_THROW(tk::Format(1, "#." + std::string(101, '0')), tk::InvalidArgumentException);
 }
 
 struct ValCase {
