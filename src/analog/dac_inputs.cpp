@@ -1,5 +1,5 @@
-// The DAC page's inputs: the Vsource- entry, the twelve reference presets and
-// the resolution. None recalculates: the DAC list follows them at the next
+// The DAC page's inputs: the two reference entries, the twelve reference
+// presets and the resolution. None recalculates: the DAC list follows them at the next
 // "Calculate".
 #include "app/app.h"
 #include "toolkit/text.h"
@@ -7,12 +7,20 @@
 
 namespace orv {
 
-void WinApp::TextField_dac_vsn_TextChange(tk::TextField& field) {
-  // A reference above 5 V is replaced by the limit; writing it runs this
-  // handler again, which stores "5" before this run stores it once more.
+namespace {
+
+// A reference above 5 V is replaced by the limit; writing it runs the entry's
+// handler again, which stores "5" before the outer run stores it once more.
+void HoldReference(tk::TextField& field, std::string& setting) {
   if (tk::Val(field.Text()) > 5) field.SetText("5");
-  global::App().p_dac_vsn = field.Text();
+  setting = field.Text();
 }
+
+}  // namespace
+
+void WinApp::TextField_dac_vsp_TextChange(tk::TextField& field) { HoldReference(field, global::App().p_dac_vsp); }
+
+void WinApp::TextField_dac_vsn_TextChange(tk::TextField& field) { HoldReference(field, global::App().p_dac_vsn); }
 
 // Each preset writes the number of its caption into its row's entry, whose
 // own handler then keeps the text in the settings.

@@ -1,4 +1,4 @@
-// The DAC page's Vsource- entry, its presets and its resolution.
+// The DAC page's reference entries, their presets and the resolution.
 #include "app_fixture.h"
 
 namespace orv::testing {
@@ -6,7 +6,7 @@ namespace {
 
 using DacInputs = AppFixture;
 
-TEST_F(DacInputs, VsourceMinusAboveFiveVoltsIsReplacedByTheLimit) {
+TEST_F(DacInputs, ReferencesAboveFiveVoltsAreReplacedByTheLimit) {
   struct Case {
     const char* typed;
     const char* kept;
@@ -19,13 +19,17 @@ TEST_F(DacInputs, VsourceMinusAboveFiveVoltsIsReplacedByTheLimit) {
       {"0.5", "0.5"},
       {"", ""},  // no lower bound beyond the mask
   };
-  tk::TextField& field = win().TextField_dac_vsn();
   for (const Case& c : cases) {
     SCOPED_TRACE(c.typed);
-    ASSERT_TRUE(field.UserEdit(c.typed));
-    EXPECT_EQ(field.Text(), c.kept);
+    ASSERT_TRUE(win().TextField_dac_vsn().UserEdit(c.typed));
+    EXPECT_EQ(win().TextField_dac_vsn().Text(), c.kept);
     EXPECT_EQ(app().p_dac_vsn, c.kept);
+    ASSERT_TRUE(win().TextField_dac_vsp().UserEdit(c.typed));
+    EXPECT_EQ(win().TextField_dac_vsp().Text(), c.kept);
+    EXPECT_EQ(app().p_dac_vsp, c.kept);
   }
+  win().TextField_dac_vsp().SetText("7.5");  // as a settings file could bring it
+  EXPECT_EQ(app().p_dac_vsp, "5");
 }
 
 TEST_F(DacInputs, WheelStepOnVsourceMinusIsStored) {
@@ -60,6 +64,7 @@ TEST_F(DacInputs, PresetButtonsWriteTheirNumberIntoTheirRow) {
     EXPECT_EQ(written.Text(), c.text);
     EXPECT_EQ(other.Text(), c.upper ? "0.200" : "0.100");
     EXPECT_EQ(app().p_dac_vsn, c.upper ? "0.200" : c.text);
+    EXPECT_EQ(app().p_dac_vsp, c.upper ? c.text : "0.100");
   }
 }
 
