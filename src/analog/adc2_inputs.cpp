@@ -28,9 +28,7 @@ void CountChanged(WinApp& window, tk::TextField& field, std::string App::*settin
 // replaces a zero clock by "1", which runs this handler once more.
 void WinApp::TextField_adc2_other_TextChange(tk::TextField& field) {
   global::App().p_adc2_other = field.Text();
-  const Echo echo = FrequencyEcho(tk::Val(field.Text()));
-  Label_adc2_other().SetText(echo.number);
-  Label_adc2_otherstuffix().SetText(echo.unit);
+  ShowFrequencyEcho(field.Text(), Label_adc2_other(), Label_adc2_otherstuffix());
   if (RadioButton_adc_other().Value()) Calculate_ADC2_pa();
 }
 

@@ -23,9 +23,7 @@ void WinApp::TextField_ncoir_TextChange(tk::TextField& field) {
 
 void WinApp::TextField_nco_other_TextChange(tk::TextField& field) {
   global::App().p_nco_other = field.Text();
-  const Echo echo = FrequencyEcho(tk::Val(field.Text()));
-  Label_nco_other().SetText(echo.number);
-  Label_nco_otherstuffix().SetText(echo.unit);
+  ShowFrequencyEcho(field.Text(), Label_nco_other(), Label_nco_otherstuffix());
   if (RadioButton_nco_other().Value()) Calculate_NCO();
 }
 

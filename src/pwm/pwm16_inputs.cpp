@@ -42,9 +42,7 @@ void WinApp::RadioButton_pwm2_other_Action(tk::RadioButton&) {
 // while "Other:" is selected.
 void WinApp::TextField_pwm2_other_TextChange(tk::TextField& field) {
   global::App().p_pwm2_other = field.Text();
-  const Echo echo = FrequencyEcho(tk::Val(field.Text()));
-  Label_pwm2_other().SetText(echo.number);
-  Label_pwm2_otherstuffix().SetText(echo.unit);
+  ShowFrequencyEcho(field.Text(), Label_pwm2_other(), Label_pwm2_otherstuffix());
   Calculate_PWM2();
 }
 

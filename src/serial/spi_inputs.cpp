@@ -13,9 +13,7 @@ void WinApp::RadioButton_spi_other_Action(tk::RadioButton&) { global::App().p_sp
 
 void WinApp::TextField_spi_other_TextChange(tk::TextField& field) {
   global::App().p_spi_other = field.Text();
-  const Echo echo = FrequencyEcho(tk::Val(field.Text()));
-  Label_spi_other().SetText(echo.number);
-  Label_spi_otherstuffix().SetText(echo.unit);
+  ShowFrequencyEcho(field.Text(), Label_spi_other(), Label_spi_otherstuffix());
 }
 
 }  // namespace orv

@@ -86,9 +86,7 @@ void WinApp::TextField_tmr0_other_TextChange(tk::TextField& field) {
   App& app = global::App();
   // Stored as typed: only "Calculate" turns a zero into 1.
   app.p_tmr0_other = field.Text();
-  const Echo echo = FrequencyEcho(tk::Val(field.Text()));
-  Label_tmr0_other().SetText(echo.number);
-  Label_tmr0_otherstuffix().SetText(echo.unit);
+  ShowFrequencyEcho(field.Text(), Label_tmr0_other(), Label_tmr0_otherstuffix());
   // The clock that is not chosen leaves the shown timing alone.
   if (RadioButton_tmr0_other().Value()) Calculate_Timer0_preload();
 }

@@ -8,9 +8,7 @@ namespace orv {
 
 void WinApp::TextField_tmr1_other_TextChange(tk::TextField& field) {
   global::App().p_tmr1_other = field.Text();
-  const Echo echo = FrequencyEcho(tk::Val(field.Text()));
-  Label_tmr1_other().SetText(echo.number);
-  Label_tmr1_otherstuffix().SetText(echo.unit);
+  ShowFrequencyEcho(field.Text(), Label_tmr1_other(), Label_tmr1_otherstuffix());
   if (RadioButton_tmr1_other().Value()) Calculate_Timer1_preload();
 }
 

@@ -14,9 +14,7 @@ void WinApp::RadioButton_tmr2_other_Action(tk::RadioButton&) { global::App().p_t
 
 void WinApp::TextField_tmr2_other_TextChange(tk::TextField& field) {
   global::App().p_tmr2_other = field.Text();
-  const Echo echo = FrequencyEcho(tk::Val(field.Text()));
-  Label_tmr2_other().SetText(echo.number);
-  Label_tmr2_otherstuffix().SetText(echo.unit);
+  ShowFrequencyEcho(field.Text(), Label_tmr2_other(), Label_tmr2_otherstuffix());
 }
 
 void WinApp::PopupMenu_tmr2_Change(tk::PopupMenu& popup) {

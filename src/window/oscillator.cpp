@@ -15,9 +15,7 @@ void WinApp::TextField_c_fosc_TextChange(tk::TextField& field) {
     field.SetText("1");
     fosc = 1;
   }
-  const Echo echo = FrequencyEcho(tk::Val(field.Text()));
-  Label_c_fosc().SetText(echo.number);
-  Label_c_stuffix().SetText(echo.unit);
+  ShowFrequencyEcho(field.Text(), Label_c_fosc(), Label_c_stuffix());
 
   // Live results whose clock derives from Fosc; no result list is rebuilt.
   Calculate_PWM_deadband();

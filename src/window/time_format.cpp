@@ -1,5 +1,6 @@
 #include "window/time_format.h"
 
+#include "toolkit/controls.h"
 #include "toolkit/text.h"
 #include "window/winapp.h"
 
@@ -65,6 +66,12 @@ Echo FrequencyEcho(double hz) {
     }
   }
   return Echo{tk::Format(b, "#.000000"), unit};
+}
+
+void ShowFrequencyEcho(std::string_view entry_text, tk::Label& number, tk::Label& unit) {
+  const Echo echo = FrequencyEcho(tk::Val(entry_text));
+  number.SetText(echo.number);
+  unit.SetText(echo.unit);
 }
 
 std::string WinApp::Calculate_MSSP_stuffix(double seconds) { return TimeText(seconds); }

@@ -3,6 +3,11 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
+
+namespace tk {
+class Label;
+}
 
 namespace orv {
 
@@ -34,5 +39,7 @@ struct Echo {
   const char* unit;
 };
 Echo FrequencyEcho(double hz);
+// Shows the echo of an entry's text in its value and unit labels.
+void ShowFrequencyEcho(std::string_view entry_text, tk::Label& number, tk::Label& unit);
 
 }  // namespace orv
