@@ -15,7 +15,7 @@ run: build
 	./build/run/orvendale
 
 test: deps
-	cmake -S . -B build/test -DCMAKE_BUILD_TYPE=Debug -DORVENDALE_SANITIZE=ON
+	cmake -S . -B build/test -DCMAKE_BUILD_TYPE=Debug -DORVENDALE_SANITIZE=ON -DORVENDALE_BENCH=OFF
 	cmake --build build/test -j $(JOBS)
 	cd build/test && ctest --output-on-failure -j $(JOBS)
 

@@ -1,13 +1,39 @@
-// The TMR0 list: 602 rows built on every "Calculate", from the pure rows into
-// a list of a bare window, as the page does.
+// The TMR0 list: 602 rows built on every "Calculate". Measured on the path the
+// program runs (the page's calculator on the started window), beside the pure
+// rows into a list of a bare window and the rows alone.
 #include <benchmark/benchmark.h>
 
+#include "common/list_cell.h"
+#include "headless_app.h"
 #include "timers/timer0.h"
 #include "toolkit/controls.h"
 #include "toolkit/window.h"
-#include "window/list_row.h"
 
 namespace {
+
+void BM_Timer0Calculate(benchmark::State& state) {
+  orv::bench::HeadlessApp app;
+  orv::WinApp& w = app.win();
+  for (auto _ : state) {
+    w.Listbox_tmr0().DeleteAllRows();
+    w.Calculate_Timer0();
+    benchmark::DoNotOptimize(w.Listbox_tmr0().ListCount());
+  }
+  state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations()) *
+                          static_cast<std::int64_t>(orv::timer0::kTableRows));
+}
+BENCHMARK(BM_Timer0Calculate)->Unit(benchmark::kMicrosecond);
+
+// "Calculate" pushed at the start-up settings: every list the program builds.
+void BM_CalculatePushed(benchmark::State& state) {
+  orv::bench::HeadlessApp app;
+  orv::WinApp& w = app.win();
+  for (auto _ : state) {
+    w.BevelButton_c_calculate().UserPush();
+    benchmark::DoNotOptimize(w.Listbox_tmr0().ListCount());
+  }
+}
+BENCHMARK(BM_CalculatePushed)->Unit(benchmark::kMicrosecond);
 
 void BM_Timer0Table(benchmark::State& state) {
   tk::Window window;

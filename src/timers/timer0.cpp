@@ -3,7 +3,8 @@
 #include <cmath>
 
 #include "toolkit/text.h"
-#include "window/time_format.h"
+#include "common/hex_text.h"
+#include "common/time_text.h"
 
 namespace orv::timer0 {
 namespace {
@@ -122,8 +123,6 @@ Row PlanRow(const PlanLine& line, double clock) {
   }
 }
 
-double RatioOfItem(std::string_view item) { return tk::Val(item.size() > 2 ? item.substr(2) : std::string_view{}); }
-
 double TimerModulus(std::int64_t mode_index) { return mode_index == 0 ? 256.0 : 65536.0; }
 
 TimingTexts InterruptTiming(double clock, double prescaler, double postscaler, std::int64_t mode_index,
@@ -133,23 +132,15 @@ TimingTexts InterruptTiming(double clock, double prescaler, double postscaler, s
   return TimingTexts{tk::Format(frequency, "###,###,###.000000") + " Hz", TimeText(1 / frequency)};
 }
 
-std::uint32_t PreloadLimit(std::int64_t mode_index) { return mode_index == 0 ? 255u : 65535u; }
-
-std::optional<std::string> PreloadCorrection(double preload, std::int64_t mode_index) {
-  const std::uint32_t limit = PreloadLimit(mode_index);
-  if (preload > static_cast<double>(limit)) return tk::Str(std::uint64_t{limit});
-  return std::nullopt;
+const EntryLimit& PreloadLimit(std::int64_t mode_index) {
+  return mode_index == 0 ? limits::TextField_tmr0_preload_8bit : limits::TextField_tmr0_preload_16bit;
 }
 
 std::string PreloadHexText(double preload, std::int64_t mode_index) {
-  std::string digits = tk::Hex(preload);
   // Two digits for the 8-bit register, four for the 16-bit one. A pop-up's
   // index is -1, 0 or 1; the bound only keeps a stray index harmless.
   const std::int64_t width = mode_index < 0 ? 0 : mode_index > 7 ? 16 : 2 * mode_index + 2;
-  if (static_cast<std::int64_t>(digits.size()) < width) {
-    digits.insert(0, static_cast<std::size_t>(width) - digits.size(), '0');
-  }
-  return "0x" + digits;
+  return HexText(preload, static_cast<std::size_t>(width));
 }
 
 }  // namespace orv::timer0

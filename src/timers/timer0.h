@@ -6,12 +6,12 @@
 
 #include <array>
 #include <cstdint>
-#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
 
-#include "window/list_row.h"
+#include "common/entry_limits.h"
+#include "common/list_cell.h"
 
 namespace orv::timer0 {
 
@@ -60,9 +60,6 @@ Row PlanRow(const PlanLine& line, double clock);
 
 // --- the live interrupt timing ----------------------------------------------
 
-// The ratio of a pop-up item such as "1:256": the number from its third
-// character on (0 when there is none).
-double RatioOfItem(std::string_view item);
 // Counts in one turn of the timer: 256 for mode index 0 ("8 bit"), 65536 for
 // any other index.
 double TimerModulus(std::int64_t mode_index);
@@ -79,10 +76,9 @@ TimingTexts InterruptTiming(double clock, double prescaler, double postscaler, s
 
 // --- the preload entry --------------------------------------------------------
 
-// The largest preload of the mode: 255 for index 0, 65535 for any other index.
-std::uint32_t PreloadLimit(std::int64_t mode_index);
-// The limit's text ("255", "65535") when the preload is above it, else none.
-std::optional<std::string> PreloadCorrection(double preload, std::int64_t mode_index);
+// The preload's limits in the mode: up to 255 for index 0, 65535 for any
+// other index.
+const EntryLimit& PreloadLimit(std::int64_t mode_index);
 // "0x" and the preload's upper-case hexadecimal digits (truncated toward
 // zero), with leading zeros up to 2 * index + 2 digits: "0x07", "0x00FF".
 std::string PreloadHexText(double preload, std::int64_t mode_index);

@@ -2,10 +2,12 @@
 // list. Each member reads its controls, leaves the arithmetic and the texts
 // to timers/timer0 and writes the results back.
 #include "app/app.h"
+#include "common/entry_limits.h"
+#include "common/list_cell.h"
+#include "common/ratio_item.h"
 #include "timers/timer0.h"
 #include "toolkit/text.h"
-#include "window/list_row.h"
-#include "window/time_format.h"
+#include "window/other_clock.h"
 #include "window/winapp.h"
 
 namespace orv {
@@ -61,8 +63,8 @@ void WinApp::Calculate_Timer0_new(double clock, std::uint32_t prescaler, std::ui
 
 void WinApp::Calculate_Timer0_preload() {
   const double clock = Timer0Clock(*this);
-  const double prescaler = timer0::RatioOfItem(PopupMenu_tmr0_prescaler().Text());
-  const double postscaler = timer0::RatioOfItem(PopupMenu_tmr0_postscaler().Text());
+  const double prescaler = RatioOfItem(PopupMenu_tmr0_prescaler().Text());
+  const double postscaler = RatioOfItem(PopupMenu_tmr0_postscaler().Text());
   const std::int64_t mode = PopupMenu_tmr0_mode().ListIndex();
   const double preload = tk::Val(TextField_tmr0_preload().Text());
   const timer0::TimingTexts t = timer0::InterruptTiming(clock, prescaler, postscaler, mode, preload);
@@ -82,13 +84,12 @@ void WinApp::RadioButton_tmr0_other_Action(tk::RadioButton&) {
   Calculate_Timer0_preload();
 }
 
+// Only "Calculate" turns a zero into 1; the clock that is not chosen leaves
+// the shown timing alone.
 void WinApp::TextField_tmr0_other_TextChange(tk::TextField& field) {
-  App& app = global::App();
-  // Stored as typed: only "Calculate" turns a zero into 1.
-  app.p_tmr0_other = field.Text();
-  ShowFrequencyEcho(field.Text(), Label_tmr0_other(), Label_tmr0_otherstuffix());
-  // The clock that is not chosen leaves the shown timing alone.
-  if (RadioButton_tmr0_other().Value()) Calculate_Timer0_preload();
+  OtherClockChanged(*this, field,
+                    {&App::p_tmr0_other, &WinApp::Label_tmr0_other, &WinApp::Label_tmr0_otherstuffix,
+                     &WinApp::Calculate_Timer0_preload, &WinApp::RadioButton_tmr0_other});
 }
 
 // --- mode and preload -----------------------------------------------------------
@@ -98,17 +99,15 @@ void WinApp::PopupMenu_tmr0_mode_Change(tk::PopupMenu& menu) {
   app.p_tmr0_mode = tk::Str(menu.ListIndex());
   // A preload above the new limit is replaced by the limit; that write runs the
   // preload handler, which stores it, so this handler never stores the preload.
-  tk::TextField& preload = TextField_tmr0_preload();
-  if (auto limit = timer0::PreloadCorrection(tk::Val(preload.Text()), menu.ListIndex())) preload.SetText(*limit);
+  ClampToLimit(TextField_tmr0_preload(), timer0::PreloadLimit(menu.ListIndex()));
   ShowPreloadHex(*this);
   Calculate_Timer0_preload();
 }
 
 void WinApp::TextField_tmr0_preload_TextChange(tk::TextField& field) {
-  const std::int64_t mode = PopupMenu_tmr0_mode().ListIndex();
   // The write runs this handler again for the limit, which needs no correction;
   // then this run goes on with the limit's text.
-  if (auto limit = timer0::PreloadCorrection(tk::Val(field.Text()), mode)) field.SetText(*limit);
+  ClampToLimit(field, timer0::PreloadLimit(PopupMenu_tmr0_mode().ListIndex()));
   global::App().p_tmr0_preload = field.Text();
   ShowPreloadHex(*this);
   Calculate_Timer0_preload();

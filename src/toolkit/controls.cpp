@@ -154,10 +154,29 @@ void Label::SetTextAlign(std::int64_t v) {
   Notify(Aspect::Text);
 }
 
+namespace {
+// Text-change handlers running now, outermost first; one GUI thread.
+int g_text_change_depth = 0;
+
+struct TextChangeDepth {
+  TextChangeDepth() { ++g_text_change_depth; }
+  ~TextChangeDepth() { --g_text_change_depth; }
+  TextChangeDepth(const TextChangeDepth&) = delete;
+  TextChangeDepth& operator=(const TextChangeDepth&) = delete;
+};
+}  // namespace
+
 void TextField::SetText(std::string_view text) {
+  if (g_text_change_depth >= kMaxNestedTextChanges) {
+    throw StackOverflowException("text changes of " + name() + " nested more than " +
+                                 std::to_string(kMaxNestedTextChanges) + " deep");
+  }
   text_ = text;
   Notify(Aspect::Text);
-  if (on_text_change) on_text_change(*this);
+  if (on_text_change) {
+    const TextChangeDepth depth;
+    on_text_change(*this);
+  }
 }
 
 bool TextField::UserEdit(std::string_view new_text) {

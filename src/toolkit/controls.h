@@ -170,6 +170,12 @@ class Label : public Control {
   bool transparent_ = true;
 };
 
+// How deep text-change handlers may nest (a handler writing an entry whose
+// handler writes another ...). A correcting handler nests once; a write that
+// would go deeper raises StackOverflowException, so a handler that keeps
+// rewriting its own entry ends in the error report, not in a crash.
+inline constexpr int kMaxNestedTextChanges = 32;
+
 class TextField : public Control {
  public:
   using TextChangeHandler = Delegate<void(TextField&)>;
@@ -180,6 +186,8 @@ class TextField : public Control {
 
   const std::string& Text() const { return text_; }
   // Stores the text and raises TextChange, also when it is unchanged.
+  // Beyond kMaxNestedTextChanges nested writes: StackOverflowException,
+  // before anything is stored.
   void SetText(std::string_view text);
   const std::string& Mask() const { return mask_; }
   void SetMask(std::string_view mask) { mask_ = mask; }

@@ -43,6 +43,7 @@ TK_DECLARE_EXCEPTION(KeyNotFoundException)
 TK_DECLARE_EXCEPTION(UnsupportedOperationException)
 TK_DECLARE_EXCEPTION(IOException)
 TK_DECLARE_EXCEPTION(OutOfMemoryException)
+TK_DECLARE_EXCEPTION(StackOverflowException)
 
 #undef TK_DECLARE_EXCEPTION
 

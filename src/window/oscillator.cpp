@@ -2,7 +2,7 @@
 // quick buttons. A change of the entry is the start of the live path.
 #include "app/app.h"
 #include "toolkit/text.h"
-#include "window/time_format.h"
+#include "common/time_text.h"
 #include "window/winapp.h"
 
 namespace orv {

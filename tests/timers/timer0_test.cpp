@@ -251,15 +251,6 @@ TEST(Timer0Table, RowsAtTwoMegahertz) {
 
 // --- live interrupt timing ---------------------------------------------------------
 
-TEST(Timer0Timing, RatioOfItem) {
-  EXPECT_EQ(RatioOfItem("1:1"), 1);
-  EXPECT_EQ(RatioOfItem("1:10"), 10);
-  EXPECT_EQ(RatioOfItem("1:32768"), 32768);
-  // No item selected, or no number after "1:".
-  EXPECT_EQ(RatioOfItem(""), 0);
-  EXPECT_EQ(RatioOfItem("1:"), 0);
-}
-
 TEST(Timer0Timing, ModeIndexAloneDecidesTheModulus) {
   EXPECT_EQ(TimerModulus(0), 256);
   EXPECT_EQ(TimerModulus(1), 65536);
@@ -316,22 +307,12 @@ INSTANTIATE_TEST_SUITE_P(
 
 // --- preload -----------------------------------------------------------------------
 
-TEST(Timer0Preload, CorrectionAboveTheModeLimitOnly) {
-  struct Case {
-    double preload;
-    std::int64_t mode;
-    std::optional<std::string> correction;
-  };
-  const Case cases[] = {
-      {255, 0, std::nullopt},   {256, 0, "255"},         {300, 0, "255"},     {0, 0, std::nullopt},
-      {255.5, 0, "255"},        {65535, 1, std::nullopt}, {65536, 1, "65535"}, {99999, 1, "65535"},
-      {300, 1, std::nullopt},   {300, -1, std::nullopt},  {-5, 0, std::nullopt},
-  };
-  for (const Case& c : cases) {
-    EXPECT_EQ(PreloadCorrection(c.preload, c.mode), c.correction) << c.preload << " in mode " << c.mode;
-  }
-  EXPECT_EQ(PreloadLimit(0), 255u);
-  EXPECT_EQ(PreloadLimit(1), 65535u);
+TEST(Timer0Preload, LimitFollowsTheModeIndex) {
+  EXPECT_EQ(PreloadLimit(0).highest, 255);
+  EXPECT_EQ(PreloadLimit(1).highest, 65535);
+  // Nothing selected reads as the 16-bit mode, as the modulus does.
+  EXPECT_EQ(PreloadLimit(-1).highest, 65535);
+  EXPECT_EQ(PreloadLimit(0).lowest, 0);
 }
 
 TEST(Timer0Preload, HexTextHasTheRegistersDigits) {

@@ -30,6 +30,12 @@ class Recorder : public tk::Window {
     tk::ControlAs<tk::TextField>(*this, "inner").SetText("nested");
     log.push_back("outer ends");
   }
+  // A broken clamp: always rewrites its own entry.
+  void Rewrites(tk::TextField& f) {
+    ++runs;
+    f.SetText(f.Text() + "1");
+  }
+  int runs = 0;
   void RadioAction(tk::RadioButton& r) { log.push_back(r.name()); }
   void PopupChanged(tk::PopupMenu& p) { log.push_back(p.name() + ":" + std::to_string(p.ListIndex())); }
   void PopupOpened(tk::PopupMenu& p) { log.push_back(p.name() + " opened"); }
@@ -64,6 +70,19 @@ TEST(TextField, NestedHandlersRunToTheirEndFirst) {
   inner.on_text_change = tk::TextField::TextChangeHandler::Bind<&Recorder::FieldChanged>(&w);
   outer.SetText("x");
   EXPECT_EQ(w.log, (std::vector<std::string>{"outer begins x", "inner=nested", "outer ends"}));
+}
+
+TEST(TextField, EndlessRewritingEndsInAnErrorAtAFixedDepth) {
+  Recorder w;
+  auto& f = w.Add<tk::TextField>("loop");
+  f.on_text_change = tk::TextField::TextChangeHandler::Bind<&Recorder::Rewrites>(&w);
+  EXPECT_THROW(f.UserEdit("7"), tk::StackOverflowException);
+  EXPECT_EQ(w.runs, tk::kMaxNestedTextChanges);
+  // The refused write stored nothing; the depth is whole again afterwards.
+  EXPECT_EQ(f.Text(), "7" + std::string(tk::kMaxNestedTextChanges - 1, '1'));
+  f.on_text_change = tk::TextField::TextChangeHandler::Bind<&Recorder::FieldChanged>(&w);
+  EXPECT_NO_THROW(f.SetText("2"));
+  EXPECT_EQ(w.log.back(), "loop=2");
 }
 
 TEST(TextField, UserEditsFollowTheMaskButCodeWritesDoNot) {

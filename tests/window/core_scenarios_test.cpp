@@ -9,6 +9,19 @@
 namespace orv::testing {
 namespace {
 
+TEST(FoscFromText, TruncatesToThirtyTwoBitsReadUnsigned) {
+  EXPECT_EQ(FoscFromText("8000000"), 8000000u);
+  EXPECT_EQ(FoscFromText("1.9"), 1u);
+  EXPECT_EQ(FoscFromText("0.5"), 0u);
+  EXPECT_EQ(FoscFromText(""), 0u);
+  EXPECT_EQ(FoscFromText("abc"), 0u);
+  EXPECT_EQ(FoscFromText("-5"), 4294967291u);
+  EXPECT_EQ(FoscFromText("2147483647"), 2147483647u);
+  EXPECT_EQ(FoscFromText("2147483648"), 2147483648u);  // beyond the signed range: 2^31
+  EXPECT_EQ(FoscFromText("3000000000"), 2147483648u);
+  EXPECT_EQ(FoscFromText("99999999999"), 2147483648u);
+}
+
 using Oscillator = AppFixture;
 
 TEST_F(Oscillator, TypingSetsFoscStoresTheTextAndEchoes) {

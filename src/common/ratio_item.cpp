@@ -1,0 +1,9 @@
+#include "common/ratio_item.h"
+
+#include "toolkit/text.h"
+
+namespace orv {
+
+double RatioOfItem(std::string_view item) { return tk::Val(item.size() > 2 ? item.substr(2) : std::string_view{}); }
+
+}  // namespace orv

@@ -1,0 +1,46 @@
+// Times and frequencies as text with their unit, shared by every page.
+// Plain functions: no window is needed to use them.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace tk {
+class Label;
+}
+
+namespace orv {
+
+struct Scaled {
+  double value;
+  const char* unit;  // begins with a blank: " s", " ms", " µs" (micro sign) ...
+};
+
+// Seconds scaled for reading: first " Ms" (at least 1,000,000 s) or " ks" (at
+// least 1,000 s), then up to three steps down while the value is below 1:
+// " ms", " µs", " ns". The unit follows the unscaled value, before rounding.
+Scaled ScaleTime(double seconds);
+// The same without the " Ms" and " ks" steps: the unit starts at " s".
+Scaled ScaleTimeFromSeconds(double seconds);
+
+// The shared time formatter: the scaled value with the mask, then the unit.
+std::string TimeText(double seconds, const char* mask = "#.000000");
+// The signed variant: the unit follows the magnitude, the text keeps the sign.
+std::string SignedTimeText(double seconds);
+// A count of Fosc/4 periods as a time: 1 / ((fosc * 0.25) / periods), with
+// the mask "0.000" and no " Ms" or " ks" step.
+std::string PeriodsTimeText(std::uint32_t fosc, std::int64_t periods);
+
+// The frequency echo of an entry: above 999 in kHz, and above 999.999 kHz in
+// MHz, else in Hz; the number with the mask "#.000000", the unit without a
+// leading blank.
+struct Echo {
+  std::string number;
+  const char* unit;
+};
+Echo FrequencyEcho(double hz);
+// Shows the echo of an entry's text in its value and unit labels.
+void ShowFrequencyEcho(std::string_view entry_text, tk::Label& number, tk::Label& unit);
+
+}  // namespace orv

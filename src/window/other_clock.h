@@ -1,0 +1,26 @@
+// The "Other:" clock entries of the pages: one rule for all of them.
+#pragma once
+
+#include <string>
+
+#include "app/app.h"
+#include "window/winapp.h"
+
+namespace orv {
+
+// What differs between the pages' Other-clock entries.
+struct OtherClockEntry {
+  std::string App::*setting;
+  tk::Label& (WinApp::*number)();  // the echo's value label
+  tk::Label& (WinApp::*unit)();    // the echo's unit label
+  // The page's live result that follows the clock, or none. It is run only
+  // while `chosen` is on, or always when the page has no such condition.
+  void (WinApp::*recalculate)() = nullptr;
+  tk::RadioButton& (WinApp::*chosen)() = nullptr;
+};
+
+// The entry's text is kept as typed (a zero is only replaced where the clock
+// is used), its frequency echoed, then the live result recalculated.
+void OtherClockChanged(WinApp& window, tk::TextField& field, const OtherClockEntry& entry);
+
+}  // namespace orv
