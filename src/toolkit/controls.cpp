@@ -180,7 +180,7 @@ void TextField::SetText(std::string_view text) {
 }
 
 bool TextField::UserEdit(std::string_view new_text) {
-  if (!Enabled() || !MaskAccepts(mask_, new_text)) return false;
+  if (!Enabled() || !MaskAdmitsEdit(mask_, text_, new_text)) return false;
   SetText(new_text);
   return true;
 }

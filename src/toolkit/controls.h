@@ -195,8 +195,8 @@ class TextField : public Control {
   TextChangeHandler on_text_change;
   MouseWheelHandler on_mouse_wheel;
 
-  // User actions. An edit the mask does not admit is refused (false), as the
-  // keystroke would be.
+  // User actions. An edit that adds what the mask does not admit is refused
+  // (false), as the keystroke would be; removing text is always admitted.
   bool UserEdit(std::string_view new_text);
   bool UserWheel(std::int64_t x, std::int64_t y, std::int64_t dx, std::int64_t dy);
 

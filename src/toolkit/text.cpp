@@ -1,5 +1,6 @@
 #include "toolkit/text.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstring>
@@ -216,29 +217,63 @@ std::uint16_t TruncToUInt16(double value) {
   return static_cast<std::uint16_t>(static_cast<std::uint64_t>(TruncToInt64(value)) & 0xFFFFu);
 }
 
-bool MaskAccepts(std::string_view mask, std::string_view text) {
-  if (mask.empty()) return true;
-  int mask_int = 0;
-  int mask_frac = 0;
-  bool mask_point = false;
-  for (const char c : mask) {
-    if (c == '.') mask_point = true;
-    else if (c == '#' || c == '0') (mask_point ? mask_frac : mask_int)++;
-  }
-  int n_int = 0;
-  int n_frac = 0;
+namespace {
+
+// Digits before and after the first point.
+struct DigitCounts {
+  int before_point = 0;
+  int after_point = 0;
+};
+
+DigitCounts CountDigits(std::string_view text) {
+  DigitCounts n;
   bool point = false;
   for (const char c : text) {
-    if (c >= '0' && c <= '9') {
-      if (point ? ++n_frac > mask_frac : ++n_int > mask_int) return false;
-    } else if (c == '.') {
-      if (!mask_point || point) return false;
-      point = true;
-    } else {
-      return false;
-    }
+    if (c == '.') point = true;
+    else if (c >= '0' && c <= '9') (point ? n.after_point : n.before_point)++;
   }
-  return true;
+  return n;
+}
+
+// The digit places of a mask: its "#" and "0" before and after the point.
+DigitCounts CountPlaces(std::string_view mask) {
+  DigitCounts n;
+  bool point = false;
+  for (const char c : mask) {
+    if (c == '.') point = true;
+    else if (c == '#' || c == '0') (point ? n.after_point : n.before_point)++;
+  }
+  return n;
+}
+
+}  // namespace
+
+bool MaskAdmitsEdit(std::string_view mask, std::string_view before, std::string_view after) {
+  if (mask.empty()) return true;
+  // What the edit added: `after` less the start and end it shares with `before`.
+  std::size_t head = 0;
+  while (head < before.size() && head < after.size() && before[head] == after[head]) ++head;
+  std::size_t tail = 0;
+  while (tail < before.size() - head && tail < after.size() - head &&
+         before[before.size() - 1 - tail] == after[after.size() - 1 - tail]) {
+    ++tail;
+  }
+  const std::string_view added = after.substr(head, after.size() - head - tail);
+  if (added.empty()) return true;
+
+  const DigitCounts allowed = CountPlaces(mask);
+  const bool mask_point = mask.find('.') != std::string_view::npos;
+  bool adds_point = false;
+  for (const char c : added) {
+    if (c == '.') adds_point = true;
+    else if (c < '0' || c > '9') return false;
+  }
+  if (adds_point && (!mask_point || std::count(after.begin(), after.end(), '.') != 1)) return false;
+
+  const DigitCounts had = CountDigits(before);
+  const DigitCounts has = CountDigits(after);
+  return has.before_point <= std::max(allowed.before_point, had.before_point) &&
+         has.after_point <= std::max(allowed.after_point, had.after_point);
 }
 
 }  // namespace tk

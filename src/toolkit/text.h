@@ -63,9 +63,14 @@ std::uint32_t TruncToUInt32Bits(double value);
 std::uint8_t TruncToUInt8(double value);
 std::uint16_t TruncToUInt16(double value);
 
-// True when typing may leave `text` in a field with input mask `mask`: only
-// digits, and a point where the mask has one, no more digits before and after
-// the point than the mask holds. An empty mask admits any text.
-bool MaskAccepts(std::string_view mask, std::string_view text);
+// True when the user may turn the field's text `before` into `after` under
+// input mask `mask`. The mask filters only what an edit adds: removing
+// characters is always admitted. Added characters must be digits, or a point
+// where the mask has one and the text holds no other, and may not bring more
+// digits before or after the point than the mask holds (or than the text
+// already held, where code wrote a longer one). So typing into an empty field
+// gives only texts that fit the mask, and a text that does not fit (written
+// by code) can still be edited. An empty mask admits any edit.
+bool MaskAdmitsEdit(std::string_view mask, std::string_view before, std::string_view after);
 
 }  // namespace tk

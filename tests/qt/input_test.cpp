@@ -41,6 +41,19 @@ TEST_F(QtWindowTest, CodeWrittenTextIsShownUnchangedWithOneEvent) {
   EXPECT_EQ(win_->text_changes, 1);
 }
 
+TEST_F(QtWindowTest, CodeWritesKeepTheCaretAndSelectionOfAnEntry) {
+  auto& edit = widget<QLineEdit>(*win_->field);
+  win_->field->SetText("123");
+  edit.setSelection(1, 2);  // "23", the caret after it
+  win_->field->SetText("456");
+  EXPECT_EQ(edit.text(), QStringLiteral("456"));
+  EXPECT_EQ(edit.selectedText(), QStringLiteral("56"));
+  EXPECT_EQ(edit.cursorPosition(), 3);
+  win_->field->SetText("7");  // the selection reaches past the new text
+  EXPECT_FALSE(edit.hasSelectedText());
+  EXPECT_EQ(edit.cursorPosition(), 1);
+}
+
 TEST_F(QtWindowTest, ClickingARadioButtonRaisesItsActionOnceAndClearsTheGroup) {
   Click(widget<QRadioButton>(*win_->radio_b));
   EXPECT_EQ(win_->radio_b_actions, 1);

@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,9 @@
 #include "toolkit/qt/front_end.h"
 #include "toolkit/qt/window_host.h"
 #include "toolkit/window.h"
+
+// Qt texts in test failures as text.
+inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
 
 namespace qt_test {
 

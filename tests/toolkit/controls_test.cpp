@@ -95,7 +95,12 @@ TEST(TextField, UserEditsFollowTheMaskButCodeWritesDoNot) {
   EXPECT_FALSE(f.UserEdit("2a"));
   f.SetText("-0.5");
   EXPECT_EQ(f.Text(), "-0.5");
-  EXPECT_EQ(w.log, (std::vector<std::string>{"f=255", "f=-0.5"}));
+  // A text that does not fit the mask can still be edited: removing always,
+  // typing as far as the characters typed are admitted.
+  EXPECT_TRUE(f.UserEdit("-0."));
+  EXPECT_FALSE(f.UserEdit("-0.-"));
+  EXPECT_TRUE(f.UserEdit("-40."));
+  EXPECT_EQ(w.log, (std::vector<std::string>{"f=255", "f=-0.5", "f=-0.", "f=-40."}));
 }
 
 TEST(TextField, WheelReachesItsHandlerOnly) {

@@ -198,20 +198,60 @@ TEST(Conversions, TruncateTowardZeroWithDefinedOverflow) {
   EXPECT_EQ(tk::TruncToUInt16(65537.5), 1);
 }
 
-TEST(MaskAccepts, DigitsAndPointWithinTheMask) {
-  EXPECT_TRUE(tk::MaskAccepts("#########", "123456789"));
-  EXPECT_FALSE(tk::MaskAccepts("#########", "1234567890"));
-  EXPECT_FALSE(tk::MaskAccepts("#########", "12a"));
-  EXPECT_FALSE(tk::MaskAccepts("#########", "-1"));
-  EXPECT_FALSE(tk::MaskAccepts("###", "1.5"));
-  EXPECT_TRUE(tk::MaskAccepts("###", ""));
-  EXPECT_TRUE(tk::MaskAccepts("#.###", "4.096"));
-  EXPECT_TRUE(tk::MaskAccepts("#.###", "4."));
-  EXPECT_TRUE(tk::MaskAccepts("#.###", "."));
-  EXPECT_FALSE(tk::MaskAccepts("#.###", "4.0965"));
-  EXPECT_FALSE(tk::MaskAccepts("#.###", "45"));
-  EXPECT_FALSE(tk::MaskAccepts("#.###", "1.2.3"));
-  EXPECT_TRUE(tk::MaskAccepts("", "anything"));
+struct EditCase {
+  const char* mask;
+  const char* before;
+  const char* after;
+  bool admitted;
+  friend void PrintTo(const EditCase& c, std::ostream* os) {
+    *os << '"' << c.mask << "\" \"" << c.before << "\" -> \"" << c.after << '"';
+  }
+};
+
+class MaskEditTable : public ::testing::TestWithParam<EditCase> {};
+
+TEST_P(MaskEditTable, FiltersWhatTheEditAdds) {
+  const auto& c = GetParam();
+  EXPECT_EQ(tk::MaskAdmitsEdit(c.mask, c.before, c.after), c.admitted);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Masks, MaskEditTable,
+    ::testing::Values(
+        // typing into an empty field gives only texts that fit the mask
+        EditCase{"#########", "", "123456789", true},
+        EditCase{"#########", "", "1234567890", false},
+        EditCase{"#########", "", "12a", false},
+        EditCase{"#########", "", "-1", false},
+        EditCase{"###", "", "1.5", false},
+        EditCase{"#.###", "", "4.096", true},
+        EditCase{"#.###", "", "4.", true},
+        EditCase{"#.###", "", ".", true},
+        EditCase{"#.###", "", "4.0965", false},
+        EditCase{"#.###", "", "45", false},
+        EditCase{"#.###", "", "1.2.3", false},
+        EditCase{"", "", "anything", true},
+        // typing into a text that fits
+        EditCase{"###", "12", "123", true},
+        EditCase{"###", "123", "1234", false},
+        EditCase{"###", "123", "9", true},  // the whole text selected and replaced
+        EditCase{"#.###", "4.09", "4.0.9", false},
+        // removing is always admitted, whatever is left
+        EditCase{"###", "123", "12", true},
+        EditCase{"#.###", "4.096", "4096", true},
+        EditCase{"###", "-0.5", "-0.", true},
+        EditCase{"###", "-0.5", "", true},
+        EditCase{"#########", "99999 Hz", "99999 H", true},
+        // typing into a text code wrote that does not fit: judged on what is typed
+        EditCase{"###", "-0.5", "-20.5", true},
+        EditCase{"###", "-0.5", "-0.55", false},  // the mask has no place after a point
+        EditCase{"###", "-0.5", "-0.5x", false},
+        EditCase{"###", "-0.5", "7", true},
+        EditCase{"###", "-1", "-12", true},
+        EditCase{"###", "-1", "-1234", false},
+        EditCase{"###", "0.5", "0.5.", false},
+        EditCase{"#.###", "12345", "12346", true},  // a digit replaced: no longer than before
+        EditCase{"#.###", "12345", "123456", false},
+        EditCase{"#.###", "12345", "12345.", true}));
 
 }  // namespace

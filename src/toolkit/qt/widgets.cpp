@@ -1,5 +1,7 @@
 #include "toolkit/qt/widgets.h"
 
+#include <algorithm>
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFrame>
@@ -102,13 +104,14 @@ class LabelWidget final : public QLabel, public Binding {
 
 // ---------------------------------------------------------------------------
 
-// Typing is filtered by the field's mask (digits, and a point where the mask
-// has one); text written by code is shown as it is.
+// Typing is filtered by the field's mask, judged on what the keystroke adds
+// to the text the field holds (the model's text, not yet the edited one):
+// removing is always possible, and text written by code is shown as it is.
 class MaskValidator final : public QValidator {
  public:
   MaskValidator(const TextField& field, QObject* parent) : QValidator(parent), field_(field) {}
   State validate(QString& input, int& /*pos*/) const override {
-    return MaskAccepts(field_.Mask(), input.toStdString()) ? Acceptable : Invalid;
+    return MaskAdmitsEdit(field_.Mask(), field_.Text(), input.toStdString()) ? Acceptable : Invalid;
   }
 
  private:
@@ -121,22 +124,40 @@ class FieldWidget final : public QLineEdit, public Binding {
     setValidator(new MaskValidator(field, this));
     setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
     SetFocusFromModel(*this, field, Qt::StrongFocus);
-    connect(this, &QLineEdit::textEdited, this, [this](const QString& text) {
-      Enter([&] { field_.UserEdit(text.toStdString()); });
-      // The model may have refused the edit or corrected it.
+    connect(this, &QLineEdit::textEdited, this, [this](const QString& typed) {
+      bool admitted = false;
+      Enter([&] { admitted = field_.UserEdit(typed.toStdString()); });
+      // The model may have refused the edit (its text is shown again) or its
+      // handler may have replaced the text (a zero by "1", a value by its
+      // limit). A replacement is shown selected, whole, so that the next
+      // keystroke replaces it instead of landing beside it.
       SyncContent(Aspect::Text);
+      if (admitted && text() != typed) selectAll();
     });
   }
 
  protected:
+  // A text written by code: the caret and the selection stay where they are,
+  // as far as the new text reaches.
   void SyncContent(Aspect aspect) override {
     if (aspect != Aspect::Text) return;
     const QString text = FromModel(field_.Text());
     if (this->text() == text) return;  // keeps the cursor where the user types
     const QSignalBlocker block(this);
+    const int size = static_cast<int>(text.size());
     const int cursor = cursorPosition();
+    const int start = selectionStart();
+    const int end = selectionEnd();
     setText(text);
-    setCursorPosition(std::min(cursor, static_cast<int>(text.size())));
+    if (start >= 0 && std::min(end, size) > std::min(start, size)) {
+      const int from = std::min(start, size);
+      const int to = std::min(end, size);
+      // The caret stays at the end of the selection where it was.
+      if (cursor == start) setSelection(to, from - to);
+      else setSelection(from, to - from);
+    } else {
+      setCursorPosition(std::min(cursor, size));
+    }
   }
 
   void wheelEvent(QWheelEvent* event) override {
