@@ -40,15 +40,17 @@ void App::Event_Open() {
 
 void App::Event_Close() {
   const auto folder = tk::PreferencesFolder();
-  if (!folder) throw tk::NilObjectException("no preferences folder");
-  // A first run may find no preferences folder yet.
-  if (!folder->IsFolder()) folder->CreateAsFolder();
-  // Written whole through a temporary file, so a failure keeps the old file.
+  if (!folder) {
+    throw tk::NilObjectException(std::string("cannot write \"") + kSettingsFileName +
+                                 "\": no home folder: set HOME or XDG_CONFIG_HOME");
+  }
+  // Written whole through a temporary file, so a failure keeps the old file;
+  // a first run may find no preferences folder yet, and makes it.
   tk::ReplaceFileWithLines(folder->Child(kSettingsFileName), SettingsInFileOrder());
 }
 
 std::string UnhandledErrorText(std::string_view class_name, std::string_view short_version,
-                               const std::vector<std::string>& stack) {
+                               std::string_view message, const std::vector<std::string>& stack) {
   constexpr std::string_view kEndOfLine = "\n";
   std::string text = "Arghhhhh...";
   text += kEndOfLine;
@@ -56,6 +58,11 @@ std::string UnhandledErrorText(std::string_view class_name, std::string_view sho
   text += ":  ";
   text += short_version;
   text += kEndOfLine;
+  // What went wrong in the error's own words: which file, and why.
+  if (!message.empty()) {
+    text += message;
+    text += kEndOfLine;
+  }
   text += kEndOfLine;
   for (std::size_t i = 0; i < stack.size(); ++i) {
     if (i > 0) text += kEndOfLine;
@@ -67,7 +74,7 @@ std::string UnhandledErrorText(std::string_view class_name, std::string_view sho
 bool App::Event_UnhandledException(const tk::RuntimeException* error) {
   if (error == nullptr) return false;
   const std::string text =
-      UnhandledErrorText(error->ClassName(), global::App().ShortVersion(), error->Stack());
+      UnhandledErrorText(error->ClassName(), global::App().ShortVersion(), error->Message(), error->Stack());
   MsgBox(text);
   return false;
 }

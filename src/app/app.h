@@ -49,9 +49,11 @@ class App : public tk::Application {
 // The name of the settings file in the user's preferences folder.
 inline constexpr const char* kSettingsFileName = "Orvendale prefs";
 
-// The text the unhandled-error report shows.
+// The text the unhandled-error report shows: "Arghhhhh...", the error's class
+// and the short version, the error's message on a line of its own (none when
+// it has none), an empty line and the call stack.
 std::string UnhandledErrorText(std::string_view class_name, std::string_view short_version,
-                               const std::vector<std::string>& stack);
+                               std::string_view message, const std::vector<std::string>& stack);
 
 // The menu bar: "File" with "Close Window", "Window" with "Minimize" and "Zoom".
 class MenuBar1 : public tk::MenuItem {
@@ -85,7 +87,8 @@ void MakeDefaultView();
 
 // The whole start-up on a front end: creates and registers the application,
 // raises its open event and runs the late step. `run_event_loop` is called
-// unless the application has already ended; returns the process exit status.
+// unless the application has already ended; returns the process exit status,
+// which is not 0 once an unhandled error has ended the application.
 int RunApplication(tk::FrontEnd& front_end, int (*run_event_loop)());
 
 // For tests: drops the application object created by NewAppInstance.

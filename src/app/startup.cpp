@@ -60,15 +60,16 @@ int RunApplication(tk::FrontEnd& front_end, int (*run_event_loop)()) {
     EarlyStartup();
   } catch (const tk::RuntimeException& e) {
     // No application object to report through: say it directly.
-    front_end.ShowMessage(UnhandledErrorText(e.ClassName(), ORVENDALE_SHORT_VERSION, e.Stack()));
+    front_end.ShowMessage(UnhandledErrorText(e.ClassName(), ORVENDALE_SHORT_VERSION, e.Message(), e.Stack()));
     return 1;
   }
   App& app = global::App();
   app.SetFrontEnd(&front_end);
   front_end.MenuBarChanged(app.MenuBar());
   app.Start(&LateStartup);
-  if (app.Ended()) return 0;
-  return run_event_loop != nullptr ? run_event_loop() : 0;
+  if (app.Ended()) return app.ExitStatus();
+  const int status = run_event_loop != nullptr ? run_event_loop() : 0;
+  return app.ExitStatus() != 0 ? app.ExitStatus() : status;
 }
 
 }  // namespace orv

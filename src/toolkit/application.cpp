@@ -83,7 +83,10 @@ void Application::ReportUnhandled(const RuntimeException* error) noexcept {
     handled = false;
   }
   reporting_ = false;
-  if (!handled) End();
+  if (!handled) {
+    failed_ = true;
+    End();
+  }
 }
 
 void Application::ReportOther(const char* what, bool out_of_memory) noexcept {
@@ -96,6 +99,7 @@ void Application::ReportOther(const char* what, bool out_of_memory) noexcept {
       ReportUnhandled(&e);
     }
   } catch (...) {
+    failed_ = true;
     End();
   }
 }

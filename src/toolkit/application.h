@@ -82,6 +82,9 @@ class Application {
   // Ends the application: raises Close once, then tells the front end.
   void Quit();
   bool Ended() const { return ended_; }
+  // The process exit status: 0, or 1 once an unhandled error ended the
+  // application.
+  int ExitStatus() const { return failed_ ? 1 : 0; }
   FrontEnd* GetFrontEnd() const { return front_end_; }
   void SetFrontEnd(FrontEnd* front_end) { front_end_ = front_end; }
 
@@ -130,6 +133,7 @@ class Application {
   std::vector<Window*> open_;
   FrontEnd* front_end_ = nullptr;
   bool ended_ = false;
+  bool failed_ = false;
   bool closing_ = false;
   bool reporting_ = false;
 };

@@ -1,6 +1,7 @@
 #include "toolkit/files.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -78,40 +79,69 @@ std::string TextInputStream::ReadLine() {
   return line;
 }
 
-void ReplaceFileWithLines(const FolderItem& file, const std::vector<std::string>& lines) {
-  const std::filesystem::path target = file.Path();
-  std::string temporary_name = ".";
-  temporary_name.append(target.filename().string()).append(".XXXXXX");
-  std::string tmpl = (target.parent_path() / temporary_name).string();
-  const int fd = ::mkstemp(tmpl.data());
-  if (fd < 0) throw IOException(ErrnoText("cannot create a file in " + target.parent_path().string(), errno));
+namespace {
 
-  std::string content;
-  for (const auto& line : lines) {
-    content += line;
-    content += '\n';
+// Makes `folder` and its missing parents; 0 or the errno of the failure. A
+// file standing where a folder should be is "Not a directory".
+int MakeFolders(const std::filesystem::path& folder) {
+  struct stat st {};
+  if (::stat(folder.c_str(), &st) == 0) return S_ISDIR(st.st_mode) ? 0 : ENOTDIR;
+  if (errno != ENOENT) return errno;
+  const std::filesystem::path parent = folder.parent_path();
+  if (!parent.empty() && parent != folder) {
+    if (const int err = MakeFolders(parent)) return err;
   }
-  int err = 0;
+  if (::mkdir(folder.c_str(), 0777) != 0 && errno != EEXIST) return errno;
+  if (::stat(folder.c_str(), &st) != 0) return errno;
+  return S_ISDIR(st.st_mode) ? 0 : ENOTDIR;
+}
+
+// Writes all of `content` to `fd`; 0 or the errno of the failure.
+int WriteAll(int fd, const std::string& content) {
   const char* p = content.data();
   std::size_t left = content.size();
   while (left > 0) {
     const ssize_t n = ::write(fd, p, left);
     if (n < 0) {
       if (errno == EINTR) continue;
-      err = errno;
-      break;
+      return errno;
     }
     p += n;
     left -= static_cast<std::size_t>(n);
   }
+  return 0;
+}
+
+}  // namespace
+
+void ReplaceFileWithLines(const FolderItem& file, const std::vector<std::string>& lines) {
+  const std::filesystem::path target = file.Path();
+  // Every failure names the file the user would look for, and why.
+  const auto failed = [&target](int err) {
+    return IOException("cannot write \"" + target.string() + "\": " + std::strerror(err));
+  };
+  std::filesystem::path folder = target.parent_path().lexically_normal();
+  if (!folder.has_filename()) folder = folder.parent_path();
+  if (const int err = MakeFolders(folder)) throw failed(err);
+
+  std::string temporary_name = ".";
+  temporary_name.append(target.filename().string()).append(".XXXXXX");
+  std::string tmpl = (target.parent_path() / temporary_name).string();
+  const int fd = ::mkstemp(tmpl.data());
+  if (fd < 0) throw failed(errno);
+
+  std::string content;
+  for (const auto& line : lines) {
+    content += line;
+    content += '\n';
+  }
+  int err = WriteAll(fd, content);
   if (err == 0 && ::fsync(fd) != 0) err = errno;
   if (::close(fd) != 0 && err == 0) err = errno;
-  if (err == 0) {
-    if (::rename(tmpl.c_str(), target.c_str()) != 0) err = errno;
-  }
+  if (err == 0 && ::rename(tmpl.c_str(), target.c_str()) != 0) err = errno;
   if (err != 0) {
     ::unlink(tmpl.c_str());
-    throw IOException(ErrnoText("cannot write " + target.string(), err));
+    throw failed(err);
   }
 }
 

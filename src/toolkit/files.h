@@ -48,7 +48,9 @@ class TextInputStream {
 
 // Writes the lines, each ended by LF, to a temporary file in the file's folder
 // and renames it over the file, so a failure leaves the previous file whole.
-// The folder must exist. IOException on failure, with the temporary removed.
+// A missing folder is created. On failure an IOException whose message names
+// the file and the system's reason ("cannot write \"/path/name\": Permission
+// denied"), with the temporary removed.
 void ReplaceFileWithLines(const FolderItem& file, const std::vector<std::string>& lines);
 
 }  // namespace tk

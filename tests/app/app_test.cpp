@@ -2,13 +2,18 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <fstream>
+#include <functional>
+#include <optional>
 #include <sstream>
 
 #include "app_fixture.h"
 #include "toolkit/errors.h"
 #include "toolkit/menu.h"
+#include "version.h"
 
 namespace orv::testing {
 namespace {
@@ -106,45 +111,173 @@ TEST_F(StartUp, AMissingPreferencesFolderIsCreated) {
   EXPECT_TRUE(front_.messages.empty());
 }
 
-TEST_F(StartUp, AFolderThatCannotBeMadeEndsInTheReport) {
-  std::ofstream(prefs_ / "plain file") << "x";
-  const auto impossible = prefs_ / "plain file" / "config";
-  ::setenv("XDG_CONFIG_HOME", impossible.c_str(), 1);
-  app().Quit();
-  EXPECT_TRUE(app().Ended());
-  ASSERT_EQ(front_.messages.size(), 1u);
-  EXPECT_EQ(front_.messages[0].rfind("Arghhhhh...\nIOException:  ", 0), 0u) << front_.messages[0];
+std::string ReadAll(const std::filesystem::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  return std::string((std::istreambuf_iterator<char>(in)), {});
 }
 
-TEST_F(StartUp, AFailedWriteKeepsThePreviousSettingsFile) {
-  {
-    std::ofstream old(SettingsFile());
-    for (int i = 0; i < 44; ++i) old << "old " << i << "\n";
+std::vector<std::string> SplitLines(const std::string& text) {
+  std::vector<std::string> lines(1);
+  for (char c : text) {
+    if (c == '\n') lines.emplace_back();
+    else lines.back() += c;
   }
-  // A file-size limit makes the write fail even for root.
+  return lines;
+}
+
+std::size_t EntriesIn(const std::filesystem::path& folder) {
+  return static_cast<std::size_t>(std::distance(std::filesystem::directory_iterator(folder), {}));
+}
+
+// The event loop of these tests: the user runs the program, something breaks
+// the preferences folder, and the user closes the window.
+std::function<void()> g_before_close;
+int CloseTheWindow() {
+  if (g_before_close) g_before_close();
+  global::WinApp().UserClose();
+  return 0;
+}
+
+// An environment variable put back as it was at the end of the scope.
+class SavedEnv {
+ public:
+  explicit SavedEnv(const char* name) : name_(name) {
+    const char* v = std::getenv(name);
+    if (v != nullptr) value_ = v;
+  }
+  ~SavedEnv() {
+    if (value_) ::setenv(name_, value_->c_str(), 1);
+    else ::unsetenv(name_);
+  }
+
+ private:
+  const char* name_;
+  std::optional<std::string> value_;
+};
+
+class SettingsWriteFailure : public AppFixture {
+ protected:
+  SettingsWriteFailure() { start_ = false; }
+  void TearDown() override {
+    g_before_close = nullptr;
+    AppFixture::TearDown();
+  }
+  // Runs the program as main does, up to its exit status.
+  int RunAndClose(std::function<void()> before_close) {
+    g_before_close = std::move(before_close);
+    return RunApplication(front_, &CloseTheWindow);
+  }
+  // The lines of the one report shown.
+  std::vector<std::string> Report() {
+    EXPECT_EQ(front_.messages.size(), 1u);
+    return front_.messages.empty() ? std::vector<std::string>{} : SplitLines(front_.messages[0]);
+  }
+  void ExpectReport(const std::string& class_name, const std::string& message) {
+    const auto lines = Report();
+    ASSERT_GE(lines.size(), 4u);
+    EXPECT_EQ(lines[0], "Arghhhhh...");
+    EXPECT_EQ(lines[1], class_name + ":  " + ORVENDALE_SHORT_VERSION);
+    EXPECT_EQ(lines[2], message);
+    EXPECT_EQ(lines[3], "");
+  }
+};
+
+TEST_F(SettingsWriteFailure, AFileWhereTheFolderShouldBe) {
+  const auto file = prefs_ / "config";
+  std::ofstream(file) << "a file, not a folder\n";
+  for (const auto& folder : {file, file / "deeper"}) {
+    SCOPED_TRACE(folder);
+    front_.messages.clear();
+    const int status = RunAndClose([&] { ::setenv("XDG_CONFIG_HOME", folder.c_str(), 1); });
+    EXPECT_NE(status, 0);
+    ExpectReport("IOException", "cannot write \"" + (folder / kSettingsFileName).string() + "\": Not a directory");
+    EXPECT_EQ(ReadAll(file), "a file, not a folder\n");
+    EXPECT_EQ(EntriesIn(prefs_), 1u);
+    DestroyAppInstance();
+  }
+}
+
+TEST_F(SettingsWriteFailure, NoHomeFolder) {
+  const SavedEnv home("HOME");
+  const int status = RunAndClose([] {
+    ::unsetenv("XDG_CONFIG_HOME");
+    ::unsetenv("HOME");
+  });
+  EXPECT_NE(status, 0);
+  ExpectReport("NilObjectException",
+               "cannot write \"Orvendale prefs\": no home folder: set HOME or XDG_CONFIG_HOME");
+  EXPECT_EQ(EntriesIn(prefs_), 0u);
+}
+
+TEST_F(SettingsWriteFailure, AFullDiskKeepsThePreviousFileWhole) {
+  std::string old;
+  for (int i = 0; i < 44; ++i) old += "old " + std::to_string(i) + "\n";
+  std::ofstream(SettingsFile(), std::ios::binary) << old;
+  // A file-size limit fails the write the way a full disk does, even for root.
   struct rlimit saved{};
   ::getrlimit(RLIMIT_FSIZE, &saved);
-  struct rlimit tiny = saved;
-  tiny.rlim_cur = 16;
   ::signal(SIGXFSZ, SIG_IGN);
-  ::setrlimit(RLIMIT_FSIZE, &tiny);
-  app().Quit();
+  const int status = RunAndClose([&saved] {
+    struct rlimit tiny = saved;
+    tiny.rlim_cur = 16;
+    ::setrlimit(RLIMIT_FSIZE, &tiny);
+  });
   ::setrlimit(RLIMIT_FSIZE, &saved);
   ::signal(SIGXFSZ, SIG_DFL);
 
-  ASSERT_EQ(front_.messages.size(), 1u);
-  EXPECT_NE(front_.messages[0].find("IOException"), std::string::npos);
-  const auto lines = ReadLines(SettingsFile());
-  ASSERT_EQ(lines.size(), 44u);
-  EXPECT_EQ(lines[0], "old 0");
-  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(prefs_), {}), 1) << "no temporary left";
+  EXPECT_NE(status, 0);
+  ExpectReport("IOException", "cannot write \"" + SettingsFile().string() + "\": File too large");
+  EXPECT_EQ(ReadAll(SettingsFile()), old);
+  EXPECT_EQ(EntriesIn(prefs_), 1u) << "no temporary left";
+}
+
+TEST_F(SettingsWriteFailure, AFolderTheUserMayNotWrite) {
+  // Root may write anywhere: the program runs in a child process as nobody.
+  const std::string old = "old settings\n";
+  std::ofstream(SettingsFile(), std::ios::binary) << old;
+  std::filesystem::permissions(prefs_, std::filesystem::perms::owner_all | std::filesystem::perms::group_read |
+                                           std::filesystem::perms::group_exec | std::filesystem::perms::others_read |
+                                           std::filesystem::perms::others_exec);
+  int pipe_fds[2];
+  ASSERT_EQ(::pipe(pipe_fds), 0);
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    ::close(pipe_fds[0]);
+    if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) ::_exit(77);
+    const int status = RunApplication(front_, &CloseTheWindow);
+    const std::string report = front_.messages.empty() ? "" : front_.messages[0];
+    if (::write(pipe_fds[1], report.data(), report.size()) < 0) ::_exit(78);
+    ::_exit(status);
+  }
+  ::close(pipe_fds[1]);
+  std::string report;
+  char buffer[4096];
+  for (ssize_t n; (n = ::read(pipe_fds[0], buffer, sizeof buffer)) > 0;) report.append(buffer, static_cast<std::size_t>(n));
+  ::close(pipe_fds[0]);
+  int wait_status = 0;
+  ASSERT_EQ(::waitpid(child, &wait_status, 0), child);
+  ASSERT_TRUE(WIFEXITED(wait_status));
+  if (WEXITSTATUS(wait_status) == 77) GTEST_SKIP() << "cannot run as another user here";
+  EXPECT_EQ(WEXITSTATUS(wait_status), 1);
+  front_.messages = {report};
+  ExpectReport("IOException", "cannot write \"" + SettingsFile().string() + "\": Permission denied");
+  EXPECT_EQ(ReadAll(SettingsFile()), old);
+  EXPECT_EQ(EntriesIn(prefs_), 1u);
 }
 
 TEST(ErrorReport, TextOfTheMessage) {
-  EXPECT_EQ(UnhandledErrorText("NilObjectException", "0.1.0", {"WinApp::Calculate_NCO", "main"}),
+  EXPECT_EQ(UnhandledErrorText("NilObjectException", "0.1.0", "", {"WinApp::Calculate_NCO", "main"}),
             "Arghhhhh...\nNilObjectException:  0.1.0\n\nWinApp::Calculate_NCO\nmain");
-  EXPECT_EQ(UnhandledErrorText("OutOfBoundsException", "0.1.0", {}), "Arghhhhh...\nOutOfBoundsException:  0.1.0\n\n");
-  EXPECT_EQ(UnhandledErrorText("IOException", "", {"a"}), "Arghhhhh...\nIOException:  \n\na");
+  EXPECT_EQ(UnhandledErrorText("OutOfBoundsException", "0.1.0", "", {}), "Arghhhhh...\nOutOfBoundsException:  0.1.0\n\n");
+  EXPECT_EQ(UnhandledErrorText("IOException", "", "", {"a"}), "Arghhhhh...\nIOException:  \n\na");
+  // The error's own message stands on a line of its own after the class name.
+  EXPECT_EQ(UnhandledErrorText("IOException", "0.1.0", "cannot write \"/x/Orvendale prefs\": Permission denied",
+                               {"App::Event_Close", "main"}),
+            "Arghhhhh...\nIOException:  0.1.0\ncannot write \"/x/Orvendale prefs\": Permission denied\n\n"
+            "App::Event_Close\nmain");
+  EXPECT_EQ(UnhandledErrorText("NilObjectException", "0.1.0", "no control named x", {}),
+            "Arghhhhh...\nNilObjectException:  0.1.0\nno control named x\n\n");
 }
 
 using Report = AppFixture;
@@ -153,10 +286,12 @@ TEST_F(Report, AnErrorInAHandlerIsShownAndEndsTheApplication) {
   // A handler that reaches a control that is not there.
   app().Guard([this] { static_cast<void>(tk::ControlAs<tk::Label>(win(), "Label_missing")); });
   ASSERT_EQ(front_.messages.size(), 1u);
-  const std::string head = "Arghhhhh...\nNilObjectException:  " + app().ShortVersion() + "\n\n";
+  const std::string head =
+      "Arghhhhh...\nNilObjectException:  " + app().ShortVersion() + "\nno control named Label_missing\n\n";
   EXPECT_EQ(front_.messages[0].substr(0, head.size()), head);
   EXPECT_GT(front_.messages[0].size(), head.size()) << "the call stack follows";
   EXPECT_TRUE(app().Ended());
+  EXPECT_NE(app().ExitStatus(), 0);
   EXPECT_FALSE(std::filesystem::exists(SettingsFile())) << "no settings written after an unhandled error";
 }
 

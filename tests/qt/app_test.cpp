@@ -4,12 +4,16 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <vector>
 #include <string>
 
 #include <QAbstractButton>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QMenuBar>
+#include <QTimer>
 
 #include "app/app.h"
 #include "test_window.h"
@@ -72,6 +76,30 @@ TEST_F(RealApplication, OpensTheMainWindowAndSavesOnClose) {
     EXPECT_TRUE(orv::global::App().Ended());
   }
   EXPECT_TRUE(std::filesystem::exists(prefs_ / orv::kSettingsFileName));
+}
+
+TEST_F(RealApplication, AFailedSettingsWriteIsReportedAndTheExitStatusIsNotZero) {
+  const auto file = prefs_ / "config";
+  std::ofstream(file) << "a file where the folder should be\n";
+  ::setenv("XDG_CONFIG_HOME", file.c_str(), 1);
+  int status = 0;
+  std::vector<std::string> messages;
+  {
+    RecordingFrontEnd front;
+    // The user closes the window from the event loop.
+    QTimer::singleShot(0, [&front] {
+      if (tk::qt::WindowHost* host = front.HostFor(orv::global::WinApp())) host->close();
+    });
+    status = orv::RunApplication(front, &tk::qt::QtFrontEnd::RunEventLoop);
+    messages = front.messages;
+  }
+  EXPECT_NE(status, 0);
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_NE(messages[0].find("\ncannot write \"" + (file / orv::kSettingsFileName).string() + "\": Not a directory\n"),
+            std::string::npos)
+      << messages[0];
+  std::ifstream in(file);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "a file where the folder should be\n");
 }
 
 }  // namespace

@@ -57,6 +57,7 @@ TEST(Application, QuitsOnceWhenTheLastWindowClosesWithAutoQuit) {
   EXPECT_EQ(app.closed, 1);
   EXPECT_TRUE(app.Ended());
   EXPECT_TRUE(front.ended);
+  EXPECT_EQ(app.ExitStatus(), 0);
   EXPECT_EQ(app.FindWindow<tk::Window>(), nullptr);
   app.Quit();
   EXPECT_EQ(app.closed, 1);
@@ -77,9 +78,11 @@ TEST(Application, GuardHandsEscapingErrorsToTheReport) {
   app.answer = true;  // a handled error leaves the application running
   EXPECT_FALSE(app.Guard([] { throw tk::OutOfBoundsException("row 9"); }));
   EXPECT_FALSE(app.Ended());
+  EXPECT_EQ(app.ExitStatus(), 0);
   app.answer = false;
   EXPECT_FALSE(app.Guard([] { throw std::runtime_error("plain"); }));
   EXPECT_TRUE(app.Ended());
+  EXPECT_NE(app.ExitStatus(), 0);
   EXPECT_EQ(app.closed, 0);  // an unhandled error ends without the close event
   EXPECT_FALSE(app.Guard([] { ADD_FAILURE() << "nothing runs after the end"; }));
   EXPECT_EQ(app.reports, (std::vector<std::string>{"OutOfBoundsException: row 9", "RuntimeException: plain"}));
@@ -91,6 +94,7 @@ TEST(Application, AnErrorInsideTheReportEndsTheApplication) {
   app.answer = true;
   app.Guard([] { throw tk::NilObjectException("x"); });
   EXPECT_TRUE(app.Ended());
+  EXPECT_NE(app.ExitStatus(), 0);
   EXPECT_EQ(app.reports.size(), 1u);
 }
 
@@ -99,6 +103,7 @@ TEST(Application, AnErrorInTheCloseEventIsReported) {
   app.throw_in_close = true;
   app.Quit();
   EXPECT_TRUE(app.Ended());
+  EXPECT_NE(app.ExitStatus(), 0);
   EXPECT_EQ(app.reports, (std::vector<std::string>{"IOException: disk full"}));
 }
 

@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <string>
+#include <vector>
 
 #include "toolkit/errors.h"
 #include "toolkit/files.h"
@@ -52,14 +54,34 @@ TEST_F(FilesTest, ReplaceWritesEveryLineWithItsEnding) {
   EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator{}), 1);
 }
 
+// The message of the error a replacement throws, or "" when it succeeds.
+std::string ReplaceError(const fs::path& file, const std::vector<std::string>& lines) {
+  try {
+    tk::ReplaceFileWithLines(tk::FolderItem(file), lines);
+  } catch (const tk::IOException& e) {
+    return e.Message();
+  }
+  return "";
+}
+
 TEST_F(FilesTest, AFailedReplaceKeepsTheOldFileAndLeavesNoTemporary) {
   // The target is a folder with content: the rename cannot replace it.
   fs::create_directories(dir_ / "target" / "inside");
-  EXPECT_THROW(tk::ReplaceFileWithLines(tk::FolderItem(dir_ / "target"), {"x"}), tk::IOException);
+  EXPECT_EQ(ReplaceError(dir_ / "target", {"x"}), "cannot write \"" + (dir_ / "target").string() + "\": Is a directory");
   EXPECT_TRUE(fs::is_directory(dir_ / "target" / "inside"));
   EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator{}), 1);
-  // A folder that does not exist.
-  EXPECT_THROW(tk::ReplaceFileWithLines(tk::FolderItem(dir_ / "no" / "f"), {"x"}), tk::IOException);
+}
+
+TEST_F(FilesTest, AMissingFolderIsMadeAndAFileInItsPlaceIsNamed) {
+  EXPECT_EQ(ReplaceError(dir_ / "new" / "folder" / "f", {"x"}), "");
+  EXPECT_EQ(Read(dir_ / "new" / "folder" / "f"), "x\n");
+
+  Write(dir_ / "plain", "kept");
+  const fs::path in_file = dir_ / "plain" / "f";
+  EXPECT_EQ(ReplaceError(in_file, {"x"}), "cannot write \"" + in_file.string() + "\": Not a directory");
+  const fs::path below_file = dir_ / "plain" / "deeper" / "f";
+  EXPECT_EQ(ReplaceError(below_file, {"x"}), "cannot write \"" + below_file.string() + "\": Not a directory");
+  EXPECT_EQ(Read(dir_ / "plain"), "kept");
 }
 
 TEST_F(FilesTest, ChildNamesArePlainNames) {

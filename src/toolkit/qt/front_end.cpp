@@ -79,7 +79,10 @@ void QtFrontEnd::ApplicationEnding() {
   for (const auto& host : hosts_) {
     if (host) host->HideForEnding();
   }
-  if (g_loop_running) QCoreApplication::exit(0);
+  if (g_loop_running) {
+    const Application* app = CurrentApplication();
+    QCoreApplication::exit(app != nullptr ? app->ExitStatus() : 0);
+  }
 }
 
 void QtFrontEnd::HostClosed(WindowHost& host) { host.deleteLater(); }
