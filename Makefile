@@ -22,7 +22,7 @@ test: deps
 bench: deps
 	cmake -S . -B build/bench -DCMAKE_BUILD_TYPE=Release -DORVENDALE_TESTS=OFF
 	cmake --build build/bench -j $(JOBS)
-	@for b in build/bench/bench/*_bench; do $$b; done
+	@set -e; for b in build/bench/bench/*_bench; do $$b; done
 
 clean:
 	rm -rf build

@@ -78,9 +78,13 @@ struct Setup {
   }
 };
 
+// Made on first use and destroyed in main, while the QApplication its widgets
+// need still stands (a static would outlive it).
+std::unique_ptr<Setup> g_setup;
+
 Setup& Shared() {
-  static Setup setup;
-  return setup;
+  if (!g_setup) g_setup = std::make_unique<Setup>();
+  return *g_setup;
 }
 
 // What one "Calculate" costs the front end: the rows into the model, the
@@ -119,5 +123,6 @@ int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
+  g_setup.reset();
   return 0;
 }
