@@ -3,20 +3,60 @@
 #include "app/app.h"
 #include "common/entry_limits.h"
 #include "common/hex_text.h"
+#include "common/list_cell.h"
+#include "common/ratio_item.h"
+#include "timers/timer1.h"
 #include "toolkit/text.h"
 #include "window/other_clock.h"
 #include "window/winapp.h"
 
 namespace orv {
+namespace {
+
+struct Timer1Clock {
+  double hz;
+  timer1::Source source;
+};
+
+// The clock the table and the live timing both use, chosen afresh each time:
+// "Fosc" is tested first, then "Fosc/4"; anything else is the Other entry's
+// number as it stands (not truncated, not replaced when 0). The entry is read
+// only when it is the clock.
+Timer1Clock ChooseClock(WinApp& w) {
+  const timer1::Source source =
+      timer1::SourceOf(w.RadioButton_tmr1_fosc().Value(), w.RadioButton_tmr1_fosc4().Value());
+  if (source == timer1::Source::Other) return {tk::Val(w.TextField_tmr1_other().Text()), source};
+  return {timer1::FoscClock(source, w.fosc), source};
+}
+
+}  // namespace
 
 // --- the result list ------------------------------------------------------------
 
-void WinApp::Calculate_Timer1() {}
-void WinApp::Calculate_Timer1_old(double, std::uint8_t, std::string) {}
+// The heading, then one row for each prescaler at the one clock chosen here;
+// the pop-up, the preload and "All" play no part.
+void WinApp::Calculate_Timer1() {
+  AppendRow(Listbox_tmr1(), timer1::HeadingRow());
+  const Timer1Clock clock = ChooseClock(*this);
+  const std::string name = timer1::SourceName(clock.source);
+  for (std::uint8_t prescaler : timer1::kPrescalers) Calculate_Timer1_old(clock.hz, prescaler, name);
+}
+
+void WinApp::Calculate_Timer1_old(double clock, std::uint8_t prescaler, std::string source) {
+  AppendRow(Listbox_tmr1(), timer1::DataRow(clock, prescaler, source));
+}
 
 // --- the live interrupt timing --------------------------------------------------
 
-void WinApp::Calculate_Timer1_preload() {}
+// Every input is read before either label is written.
+void WinApp::Calculate_Timer1_preload() {
+  const double clock = ChooseClock(*this).hz;
+  const double prescaler = RatioOfItem(PopupMenu_tmr1_prescaler().Text());
+  const double preload = tk::Val(TextField_tmr1_preload().Text());
+  const timer1::TimingTexts t = timer1::InterruptTiming(clock, prescaler, preload);
+  Label_tmr1_int_freq().SetText(t.frequency);
+  Label_tmr1_int_period().SetText(t.period);
+}
 
 // --- inputs ---------------------------------------------------------------------
 
