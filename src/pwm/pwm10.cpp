@@ -1,38 +1,109 @@
 #include "pwm/pwm10.h"
 
+#include <charconv>
 #include <cmath>
-#include <cstdint>
 
 #include "common/hex_text.h"
 #include "common/time_text.h"
 #include "toolkit/text.h"
 
-namespace orv {
+namespace orv::pwm10 {
 namespace {
 
+constexpr const char* kFrequencyMask = "###,###.000000";
+
+ListCell Centred(std::string text) { return ListCell{std::move(text), kCellAlignCentred, false}; }
+ListCell Right(std::string text) { return ListCell{std::move(text), kCellAlignRight, false}; }
+
 // The label shows the value as the plain number-to-text conversion keeps it,
-// seven significant digits, written again with six decimals.
-double SevenDigits(double v) { return tk::Val(tk::Str(v)); }
+// seven significant digits, written again with six decimals. The text is read
+// back whole: a value that the conversion writes with an exponent, or as
+// "inf" or "nan" (only text the entries' masks do not admit gets there), keeps
+// its size instead of turning into its leading digits or 0.
+double SevenDigits(double v) {
+  const std::string text = tk::Str(v);
+  double back = 0;
+  std::from_chars(text.data(), text.data() + text.size(), back);
+  return back;
+}
+
+constexpr std::array<std::uint8_t, 3> kSet0{1, 4, 16};
+constexpr std::array<std::uint8_t, 4> kSet1{1, 4, 16, 64};
+constexpr std::array<std::uint8_t, 8> kSet2{1, 2, 4, 8, 16, 32, 64, 128};
 
 }  // namespace
 
-std::string PwmResolutionText(double period_register) {
+// --- the period table ---------------------------------------------------------
+
+Row Heading() {
+  return Row{Centred("Prescaler"), Centred("Period reg."), Centred("PWM frequency (Hz)"), Centred("PWM period")};
+}
+
+Row PeriodRow(std::uint32_t fosc, std::uint8_t prescaler, std::uint16_t period_register) {
+  // Only the last division is inexact: 0.25 and the prescalers are powers of two.
+  const double frequency =
+      ((static_cast<double>(fosc) * 0.25) / static_cast<double>(prescaler)) / static_cast<double>(period_register + 1);
+  return Row{Centred("1:" + tk::Str(std::uint64_t{prescaler})), Centred(tk::Str(std::uint64_t{period_register})),
+             Right(tk::Format(frequency, kFrequencyMask)), Right(TimeText(1 / frequency))};
+}
+
+std::span<const std::uint8_t> PrescalerSet(std::int64_t index) {
+  switch (index) {
+    case 0:
+      return kSet0;
+    case 1:
+      return kSet1;
+    case 2:
+      return kSet2;
+    default:
+      return {};
+  }
+}
+
+std::vector<PlanLine> TablePlan(std::int64_t set_index) {
+  std::vector<PlanLine> plan{PlanLine{Line::Heading}};
+  bool first = true;
+  for (std::uint8_t prescaler : PrescalerSet(set_index)) {
+    if (!first) {
+      plan.push_back(PlanLine{Line::Blank});
+      plan.push_back(PlanLine{Line::Heading});
+    }
+    plan.push_back(PlanLine{Line::Group, prescaler});
+    first = false;
+  }
+  return plan;
+}
+
+std::size_t RowCount(std::span<const PlanLine> plan) {
+  std::size_t rows = 0;
+  for (const PlanLine& line : plan) rows += line.line == Line::Group ? kGroupRows : 1;
+  return rows;
+}
+
+// --- the live panel -------------------------------------------------------------
+
+std::string ResolutionText(double period_register) {
+  // log2 formed as the quotient of two common logarithms; rounded to seven
+  // digits, a power of two gives its whole number of bits.
   const double a = std::log((period_register + 1) * 4) / std::log(10.0);
   const double b = std::log(2.0) / std::log(10.0);
   return tk::Format(SevenDigits(a / b), "#.000000");
 }
 
-std::string PwmDutyText(double duty, double period_register) {
+std::string DutyText(double duty, double period_register) {
   const double ratio = duty / ((period_register + 1) * 4) * 100;
   return tk::Format(SevenDigits(ratio), "#.000000") + " %";
 }
 
-std::string PwmDeadTimeText(double fosc, double deadband) {
+std::string DeadTimeText(double fosc, double deadband) {
+  // One count of the dead band lasts four oscillator periods. No " ks" step:
+  // the longest time within the entries' limits is 508 s.
   const Scaled t = ScaleTimeFromSeconds(1 / fosc * 4 * deadband);
   return tk::Format(t.value, "#.000000") + t.unit;
 }
 
 DutyRegisterTexts DutyRegisters(double duty) {
+  // Truncated toward zero; the shift works on the 64-bit pattern.
   const auto bits = static_cast<std::uint64_t>(tk::TruncToInt64(duty));
   DutyRegisterTexts out;
   out.high = HexText(bits >> 2, 2);
@@ -41,4 +112,4 @@ DutyRegisterTexts DutyRegisters(double duty) {
   return out;
 }
 
-}  // namespace orv
+}  // namespace orv::pwm10

@@ -3,6 +3,7 @@
 // result list.
 #include "app/app.h"
 #include "common/entry_limits.h"
+#include "common/list_cell.h"
 #include "pwm/pwm10.h"
 #include "toolkit/text.h"
 #include "window/winapp.h"
@@ -11,17 +12,41 @@ namespace orv {
 
 // --- the result list ------------------------------------------------------------
 
-void WinApp::Calculate_PWM() {}
-void WinApp::Calculate_PWM_old(std::uint8_t) {}
+// Only the prescaler set and Fosc feed the table: neither "All" nor the
+// panel's entries, and every prescaler gets all 256 period-register values.
+void WinApp::Calculate_PWM() {
+  for (const pwm10::PlanLine& line : pwm10::TablePlan(PopupMenu_pwm().ListIndex())) {
+    switch (line.line) {
+      case pwm10::Line::Heading:
+        AppendRow(Listbox_pwm(), pwm10::Heading());
+        break;
+      case pwm10::Line::Blank:
+        Listbox_pwm().AddRow();
+        break;
+      case pwm10::Line::Group:
+        Calculate_PWM_old(line.prescaler);
+        break;
+    }
+  }
+}
+
+void WinApp::Calculate_PWM_old(std::uint8_t prescaler) {
+  // fosc is at least 1 here: "Calculate" turns a zero oscillator entry into 1.
+  for (std::uint16_t period_register = 0; period_register < pwm10::kGroupRows; ++period_register) {
+    AppendRow(Listbox_pwm(), pwm10::PeriodRow(fosc, prescaler, period_register));
+  }
+}
 
 // --- the live panel -------------------------------------------------------------
 
 void WinApp::Calculate_PWM_deadband() {
-  Label_pwm_resolution().SetText(PwmResolutionText(tk::Val(TextField_pwm_pr().Text())));
+  // The oscillator entry's own number, not fosc: the panel reads its four
+  // entries afresh on every run.
+  Label_pwm_resolution().SetText(pwm10::ResolutionText(tk::Val(TextField_pwm_pr().Text())));
   const double duty = tk::Val(TextField_pwm_duty().Text());
-  Label_pwm_duty().SetText(PwmDutyText(duty, tk::Val(TextField_pwm_pr().Text())));
+  Label_pwm_duty().SetText(pwm10::DutyText(duty, tk::Val(TextField_pwm_pr().Text())));
   const double oscillator = tk::Val(TextField_c_fosc().Text());
-  Label_pwm_deadtime().SetText(PwmDeadTimeText(oscillator, tk::Val(TextField_pwm_deadband().Text())));
+  Label_pwm_deadtime().SetText(pwm10::DeadTimeText(oscillator, tk::Val(TextField_pwm_deadband().Text())));
 }
 
 // --- inputs ---------------------------------------------------------------------
@@ -36,7 +61,7 @@ void WinApp::TextField_pwm_duty_TextChange(tk::TextField& field) {
   ClampToLimit(field, limits::TextField_pwm_duty);
   global::App().p_pwm_duty = field.Text();
   Calculate_PWM_deadband();
-  const DutyRegisterTexts registers = DutyRegisters(tk::Val(field.Text()));
+  const pwm10::DutyRegisterTexts registers = pwm10::DutyRegisters(tk::Val(field.Text()));
   Label_pwm_ccprl().SetText(registers.high);
   Label_pwm_ccpcon().SetText(registers.low);
   Label_pwm_duty_hex().SetText(registers.whole);
