@@ -94,6 +94,16 @@ bool App::CloseItem_Action(std::int64_t /*index*/) {
   return true;
 }
 
+namespace {
+
+// Kept from the first successful open until the application object goes.
+std::shared_ptr<const tk::Picture>& HeldCautionPicture() {
+  static std::shared_ptr<const tk::Picture> held;
+  return held;
+}
+
+}  // namespace
+
 namespace global {
 
 orv::App& App() {
@@ -114,16 +124,12 @@ orv::WinApp& WinApp() {
 }
 
 std::shared_ptr<const tk::Picture> Icon_caution() {
-  static bool first_call = false;
-  static std::shared_ptr<const tk::Picture> held;
-  if (first_call && held) return held;
-  if (!first_call) {
-    first_call = true;
-    held.reset();
-  }
-  held = tk::OpenPictureFromResources("Orvendale_Caution.png");
+  std::shared_ptr<const tk::Picture>& held = HeldCautionPicture();
+  if (!held) held = tk::OpenPictureFromResources("Orvendale_Caution.png");
   return held;
 }
 
 }  // namespace global
+
+void ForgetCautionPicture() { HeldCautionPicture().reset(); }
 }  // namespace orv

@@ -91,7 +91,9 @@ void MakeDefaultView();
 // which is not 0 once an unhandled error has ended the application.
 int RunApplication(tk::FrontEnd& front_end, int (*run_event_loop)());
 
-// For tests: drops the application object created by NewAppInstance.
+// For tests: drops the application object created by NewAppInstance, and with
+// it the caution picture it held, so the next application opens it afresh.
 void DestroyAppInstance();
+void ForgetCautionPicture();
 
 }  // namespace orv

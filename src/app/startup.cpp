@@ -53,6 +53,7 @@ void LateStartup() { MakeDefaultView(); }
 void DestroyAppInstance() {
   if (tk::CurrentApplication() == g_app.get()) tk::RegisterApplication(nullptr);
   g_app.reset();
+  ForgetCautionPicture();
 }
 
 int RunApplication(tk::FrontEnd& front_end, int (*run_event_loop)()) {
