@@ -4,16 +4,44 @@
 // clock only while it is the source).
 #include "analog/nco.h"
 #include "app/app.h"
+#include "toolkit/controls.h"
 #include "common/entry_limits.h"
 #include "toolkit/text.h"
 #include "window/other_clock.h"
 #include "window/winapp.h"
 
 namespace orv {
+namespace {
+
+void Show(tk::Label& number, tk::Label& unit, const nco::Reading& reading) {
+  number.SetText(reading.number);
+  unit.SetText(reading.unit);
+}
+
+}  // namespace
 
 // --- the live page --------------------------------------------------------------
 
-void WinApp::Calculate_NCO() {}
+// Run by every input of the page, by Fosc while it is the NCO's clock, and once
+// at start-up. The pulse-width time and the caution are always taken at Fosc.
+void WinApp::Calculate_NCO() {
+  const double fosc_hz = static_cast<double>(fosc);
+  // A zero Other clock is used as it stands: the periods become infinite.
+  const double clock = RadioButton_nco_fosc().Value() ? fosc_hz : tk::Val(TextField_nco_other().Text());
+  const nco::Results r = nco::Calculate({
+      .clock = clock,
+      .fosc = fosc_hz,
+      .increment = tk::Val(TextField_ncoir().Text()),
+      .pulse_width = tk::Val(PopupMenu_ncopw().Text()),
+  });
+  Show(Label_NCOot(), Label_NCOotstuffix(), r.overflow_period);
+  Show(Label_NCOfdc(), Label_NCOfdcstuffix(), r.fdc_frequency);
+  Show(Label_NCOfdcp(), Label_NCOfdcpstuffix(), r.fdc_period);
+  Show(Label_NCOof(), Label_NCOofstuffix(), r.overflow_frequency);
+  Show(Label_NCOpwt(), Label_NCOpwtstuffix(), r.pulse_width_time);
+  // The picture is fetched only when it is shown.
+  Canvas_nco().SetBackdrop(r.caution ? global::Icon_caution() : nullptr);
+}
 
 // --- inputs ---------------------------------------------------------------------
 
@@ -22,7 +50,7 @@ void WinApp::TextField_ncoir_TextChange(tk::TextField& field) {
   // which finishes every step for it before this run goes on.
   ClampToLimit(field, limits::TextField_ncoir);
   global::App().p_nco_ir = field.Text();
-  const NcoIncrementBytes bytes = NcoIncrementRegisters(tk::Val(field.Text()));
+  const nco::IncrementBytes bytes = nco::IncrementRegisters(tk::Val(field.Text()));
   Label_ncou().SetText(bytes.upper);
   Label_ncoh().SetText(bytes.high);
   Label_ncol().SetText(bytes.low);

@@ -1,10 +1,127 @@
-// The NCO page's inputs keep their settings and show the increment's bytes.
+// The NCO page through the whole window: its inputs keep their settings and
+// show the increment's bytes, and every input (Fosc only while it is the
+// clock) recomputes the page. Expected texts are worked by hand from
+// F = (clock * increment) / 1048575, periods 1 / F and 2 / F, FDC frequency
+// F / 2 and the pulse-width time width / Fosc.
+#include <string>
+
 #include "app_fixture.h"
+#include "toolkit/controls.h"
 
 namespace orv::testing {
 namespace {
 
 using NcoInputs = AppFixture;
+
+class NcoPage : public AppFixture {
+ protected:
+  static std::string Shown(tk::Label& number, tk::Label& unit) { return number.Text() + " " + unit.Text(); }
+  std::string OverflowFrequency() { return Shown(win().Label_NCOof(), win().Label_NCOofstuffix()); }
+  std::string OverflowPeriod() { return Shown(win().Label_NCOot(), win().Label_NCOotstuffix()); }
+  std::string FdcFrequency() { return Shown(win().Label_NCOfdc(), win().Label_NCOfdcstuffix()); }
+  std::string FdcPeriod() { return Shown(win().Label_NCOfdcp(), win().Label_NCOfdcpstuffix()); }
+  std::string PulseTime() { return Shown(win().Label_NCOpwt(), win().Label_NCOpwtstuffix()); }
+  bool Caution() { return win().Canvas_nco().Backdrop() != nullptr; }
+
+  void SetUp() override {
+    AppFixture::SetUp();
+    ASSERT_NE(global::Icon_caution(), nullptr) << "the caution picture is needed (ORVENDALE_RESOURCES)";
+    ASSERT_EQ(win().fosc, 8000000u);
+  }
+};
+
+const std::string kMicro = " \u00B5s";
+
+TEST_F(NcoPage, IncrementRecalculatesThePage) {
+  tk::TextField& increment = win().TextField_ncoir();
+  ASSERT_TRUE(increment.UserEdit("1048574"));
+  EXPECT_EQ(OverflowFrequency(), "7.999992 MHz");
+  EXPECT_EQ(OverflowPeriod(), "125.000119 ns");
+  EXPECT_EQ(FdcFrequency(), "3.999996 MHz");
+  EXPECT_EQ(FdcPeriod(), "250.000238 ns");
+  EXPECT_EQ(PulseTime(), "125.000000 ns");
+  EXPECT_FALSE(Caution());
+
+  // One above the register: the page shows the limit's results, where the
+  // pulse of one Fosc period equals the overflow period.
+  ASSERT_TRUE(increment.UserEdit("1048576"));
+  EXPECT_EQ(OverflowFrequency(), "8.000000 MHz");
+  EXPECT_EQ(OverflowPeriod(), "125.000000 ns");
+  EXPECT_EQ(FdcPeriod(), "250.000000 ns");
+  EXPECT_EQ(win().Canvas_nco().Backdrop(), global::Icon_caution());
+
+  // Empty reads 0: no overflow, so no periods and no caution.
+  ASSERT_TRUE(increment.UserEdit(""));
+  EXPECT_EQ(OverflowFrequency(), "0.000000 Hz");
+  EXPECT_EQ(OverflowPeriod(), "n/a ");
+  EXPECT_EQ(FdcFrequency(), "0.000000 Hz");
+  EXPECT_EQ(FdcPeriod(), "n/a ");
+  EXPECT_EQ(PulseTime(), "125.000000 ns");
+  EXPECT_FALSE(Caution());
+}
+
+TEST_F(NcoPage, PulseWidthSetsTimeAndCaution) {
+  ASSERT_TRUE(win().TextField_ncoir().UserEdit("8192"));
+  EXPECT_FALSE(Caution());
+  win().PopupMenu_ncopw().UserChoose(7);  // "128": 16 us against 15.999985 us
+  EXPECT_EQ(PulseTime(), "16.000000" + kMicro);
+  EXPECT_EQ(OverflowFrequency(), "62.500060 kHz");
+  EXPECT_EQ(OverflowPeriod(), "15.999985" + kMicro);
+  EXPECT_TRUE(Caution());
+  ASSERT_TRUE(win().TextField_ncoir().UserEdit("8191"));  // 16.001938 us
+  EXPECT_FALSE(Caution());
+}
+
+TEST_F(NcoPage, OtherClockDrivesTheOscillatorButNotThePulse) {
+  ASSERT_TRUE(win().TextField_ncoir().UserEdit("1000"));
+  // Edited while Fosc is the clock: stored and echoed, nothing recomputed.
+  ASSERT_TRUE(win().TextField_nco_other().UserEdit("1048575"));
+  EXPECT_EQ(app().p_nco_other, "1048575");
+  EXPECT_EQ(OverflowFrequency(), "7.629402 kHz");
+
+  win().RadioButton_nco_other().UserClick();
+  EXPECT_EQ(app().p_nco_radio, "1");
+  EXPECT_EQ(OverflowFrequency(), "1.000000 kHz");
+  EXPECT_EQ(OverflowPeriod(), "1.000000 ms");
+  EXPECT_EQ(FdcFrequency(), "500.000000 Hz");
+  EXPECT_EQ(FdcPeriod(), "2.000000 ms");
+  EXPECT_EQ(PulseTime(), "125.000000 ns");  // one Fosc period, not one Other period
+
+  // While Other is the clock a new Fosc leaves the page as it was, until one
+  // of its own inputs changes.
+  ASSERT_TRUE(win().TextField_c_fosc().UserEdit("4000000"));
+  EXPECT_EQ(PulseTime(), "125.000000 ns");
+  win().PopupMenu_ncopw().UserChoose(1);  // "2" at 4 MHz: 500 ns
+  EXPECT_EQ(PulseTime(), "500.000000 ns");
+  EXPECT_EQ(OverflowFrequency(), "1.000000 kHz");
+
+  // The Other entry recomputes while it is the clock; a zero stops the NCO.
+  ASSERT_TRUE(win().TextField_nco_other().UserEdit("0"));
+  EXPECT_EQ(win().TextField_nco_other().Text(), "0");
+  EXPECT_EQ(OverflowFrequency(), "0.000000 Hz");
+  EXPECT_EQ(OverflowPeriod(), "inf s");
+  EXPECT_EQ(FdcFrequency(), "0.000000 Hz");
+  EXPECT_EQ(FdcPeriod(), "inf s");
+  EXPECT_EQ(PulseTime(), "500.000000 ns");
+  EXPECT_FALSE(Caution());
+
+  // Back to Fosc (now 4 MHz): 1000 * 4e6 / 1048575 = 3814.7009... Hz.
+  win().RadioButton_nco_fosc().UserClick();
+  EXPECT_EQ(app().p_nco_radio, "0");
+  EXPECT_EQ(OverflowFrequency(), "3.814701 kHz");
+  EXPECT_EQ(OverflowPeriod(), "262.143750" + kMicro);
+}
+
+TEST_F(NcoPage, FoscRecalculatesWhileItIsTheClock) {
+  ASSERT_TRUE(win().TextField_ncoir().UserEdit("1048575"));
+  win().BevelButton_c_64M().UserPush();
+  EXPECT_EQ(OverflowFrequency(), "64.000000 MHz");
+  EXPECT_EQ(OverflowPeriod(), "15.625000 ns");
+  EXPECT_EQ(FdcFrequency(), "32.000000 MHz");
+  EXPECT_EQ(FdcPeriod(), "31.250000 ns");
+  EXPECT_EQ(PulseTime(), "15.625000 ns");
+  EXPECT_TRUE(Caution());
+}
 
 TEST_F(NcoInputs, IncrementIsStoredAndShownAsRegisterBytes) {
   struct Case {
