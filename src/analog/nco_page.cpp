@@ -4,8 +4,8 @@
 // clock only while it is the source).
 #include "analog/nco.h"
 #include "app/app.h"
-#include "toolkit/controls.h"
 #include "common/entry_limits.h"
+#include "toolkit/controls.h"
 #include "toolkit/text.h"
 #include "window/other_clock.h"
 #include "window/winapp.h"
