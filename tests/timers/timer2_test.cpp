@@ -401,16 +401,17 @@ TEST(Timer2Table, AllOnRowCountsAndPositions) {
       {1, 16456, {64, 16, 255}, "30.517578", "32.768000 ms"},
       {2, 32905, {128, 16, 255}, "15.258789", "65.536000 ms"},
   };
+  std::vector<std::vector<Row>> tables;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.index);
-    const std::vector<Row> rows = TableRows(8e6, c.index, true);
+    const std::vector<Row>& rows = tables.emplace_back(TableRows(8e6, c.index, true));
     ASSERT_EQ(rows.size(), c.rows);
     EXPECT_EQ(SettingOf(rows.back()), c.last);
     EXPECT_EQ(rows.back()[3].text, c.frequency);
     EXPECT_EQ(rows.back()[4].text, c.period);
   }
 
-  const std::vector<Row> set0 = TableRows(8e6, 0, true);
+  const std::vector<Row>& set0 = tables[0];
   EXPECT_EQ(SettingOf(set0[6]), (Setting{1, 1, 1}));
   EXPECT_EQ(SettingOf(set0[260]), (Setting{1, 1, 255}));
   EXPECT_TRUE(IsBlank(set0[261]));
@@ -426,7 +427,7 @@ TEST(Timer2Table, AllOnRowCountsAndPositions) {
 
   // Eight prescalers: the group of 2^k runs from 4123 + 4112 (k - 1) to
   // 8232 + 4112 (k - 1) under its own blank row and heading.
-  const std::vector<Row> set2 = TableRows(8e6, 2, true);
+  const std::vector<Row>& set2 = tables[2];
   EXPECT_TRUE(IsBlank(set2[9]));
   EXPECT_TRUE(IsPeriodHeading(set2[10]));
   EXPECT_EQ(SettingOf(set2[11]), (Setting{1, 1, 1}));
