@@ -1,8 +1,8 @@
 #include "timers/timer2.h"
 
-#include <cmath>
 #include <string>
 
+#include "common/round.h"
 #include "common/time_text.h"
 #include "toolkit/text.h"
 
@@ -68,7 +68,7 @@ double InterruptFrequency(double clock, std::uint8_t prescaler, std::uint8_t pos
   return ((clock / static_cast<double>(prescaler)) / static_cast<double>(postscaler)) / divisor;
 }
 
-bool IsWholeHertz(double frequency) { return frequency == std::round(frequency); }
+bool IsWholeHertz(double frequency) { return frequency == Round(frequency); }
 
 Row PeriodRow(double clock, std::uint8_t prescaler, std::uint8_t postscaler, std::uint16_t period_register,
               bool all) {
