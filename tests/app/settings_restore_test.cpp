@@ -134,6 +134,8 @@ TEST_F(SettingsRestore, LivePagesShowTheRestoredOscillator) {
   // Fosc 4 MHz, TMR0 on Fosc/4 = 1 MHz, 16 bit, 1:4, 1:5, preload 15536:
   // 1e6 / 4 / 5 / (65536 - 15536) = 1 Hz exactly, a period of 1 s.
   // PWM-10 dead band 100 at 4 MHz: 4 / 4e6 * 100 = 100 us.
+  // NCO increment 1048575 on Fosc: 4e6 * 1048575 / 1048575 = 4 MHz, pulse
+  // width 1 / 4e6 = 250 ns. ADC2 on Fosc: 8000 / 4e6 = 2 ms each, 4 ms both.
   std::vector<std::string> lines = DesignLines();
   lines[5] = "4000000";
   lines[9] = "1";
@@ -141,21 +143,28 @@ TEST_F(SettingsRestore, LivePagesShowTheRestoredOscillator) {
   lines[11] = "4";
   lines[12] = "15536";
   lines[23] = "100";
+  lines[33] = "1048575";
   StartWith(lines);
   ExpectRunning();
   EXPECT_EQ(win().Label_tmr0_int_freq().Text(), "1.000000 Hz");
   EXPECT_EQ(win().Label_tmr0_int_period().Text(), "1.000000 s");
   EXPECT_EQ(win().Label_tmr0_preload_hex().Text(), "0x3CB0");
   EXPECT_EQ(win().Label_pwm_deadtime().Text(), "100.000000 \u00B5s");
+  EXPECT_EQ(win().Label_NCOof().Text() + " " + win().Label_NCOofstuffix().Text(), "4.000000 MHz");
+  EXPECT_EQ(win().Label_NCOpwt().Text() + " " + win().Label_NCOpwtstuffix().Text(), "250.000000 ns");
+  EXPECT_EQ(win().Label_adc2_acq().Text(), "2.000000 ms");
+  EXPECT_EQ(win().Label_adc2_sum().Text(), "4.000000 ms");
 
   // The same oscillator text as the design's still sets Fosc before the TMR0
-  // lines: 8e6 / 4 / 2 / 256 = 3906.25 Hz, a period of 256 us.
+  // lines: 8e6 / 4 / 2 / 256 = 3906.25 Hz, a period of 256 us; ADC2 8000 /
+  // 8e6 = 1 ms.
   lines = DesignLines();
   lines[10] = "1";
   StartWith(lines);
   EXPECT_EQ(win().fosc, 8000000u);
   EXPECT_EQ(win().Label_tmr0_int_freq().Text(), "3 906.250000 Hz");
   EXPECT_EQ(win().Label_tmr0_int_period().Text(), "256.000000 \u00B5s");
+  EXPECT_EQ(win().Label_adc2_acq().Text(), "1.000000 ms");
 }
 
 TEST_F(SettingsRestore, OnlyAWholeOneTicksABoxOrPicksOther) {
