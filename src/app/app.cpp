@@ -13,27 +13,20 @@ App::App() = default;
 
 std::vector<std::string> App::SettingsInFileOrder() const {
   return {
-#define ORV_SETTING(name, default_text) name,
+#define ORV_SETTING(name, default_text, restore) name,
 #include "app/settings.def"
 #undef ORV_SETTING
   };
 }
 
-void App::SetSettingDefaults() {
-#define ORV_SETTING(name, default_text) \
-  if (std::string_view(#name).substr(0, 2) == "p_") name = default_text;
-#include "app/settings.def"
-#undef ORV_SETTING
-}
-
 void App::Event_Open() {
   SetAutoQuit(true);
   WinApp& window = global::WinApp();
-  pwt = tk::Str(window.Top());
-  pwl = tk::Str(window.Left());
-  pwh = tk::Str(window.Height());
-  pww = tk::Str(window.Width());
+  RecordWindowGeometry(window);
   SetSettingDefaults();
+  RestoreSettingsFile(window);
+  // With or without a file, Fosc follows the oscillator entry and the NCO
+  // page is calculated, whatever lines the file held.
   window.fosc = FoscFromText(window.TextField_c_fosc().Text());
   window.Calculate_NCO();
 }

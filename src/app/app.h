@@ -21,15 +21,20 @@ class App : public tk::Application {
   App();
 
   // The settings record: one text per input, written by the input's handler.
-#define ORV_SETTING(name, default_text) std::string name;
+#define ORV_SETTING(name, default_text, restore) std::string name;
 #include "app/settings.def"
 #undef ORV_SETTING
 
   static constexpr int kSettingCount = 44;
   // The 44 settings in the line order of the settings file.
   std::vector<std::string> SettingsInFileOrder() const;
+  // The window's four settings take its position and size as they stand.
+  void RecordWindowGeometry(WinApp& window);
   // Every setting but the window's four takes its start-up default.
   void SetSettingDefaults();
+  // Writes the lines of the settings file, when there is one to read, into
+  // the window and its controls, whose own handlers store them.
+  void RestoreSettingsFile(WinApp& window);
 
   void Event_Open();
   void Event_Close();

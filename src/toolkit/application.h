@@ -12,6 +12,7 @@
 #include <variant>
 #include <vector>
 
+#include "toolkit/controls.h"
 #include "toolkit/delegate.h"
 #include "toolkit/errors.h"
 
@@ -30,6 +31,9 @@ class FrontEnd {
   // Modal: returns when the user has dismissed the message.
   virtual void ShowMessage(const std::string& text) = 0;
   virtual void ApplicationEnding() = 0;
+  // The usable area of each screen in window coordinates, the primary screen
+  // first; none where the front end cannot tell.
+  virtual std::vector<Rect> ScreenAreas() const { return {}; }
 };
 
 class Application {
@@ -150,11 +154,13 @@ class HeadlessFrontEnd : public FrontEnd {
   void MenuBarChanged(MenuItem* bar) override { menu_bar = bar; }
   void ShowMessage(const std::string& text) override { messages.push_back(text); }
   void ApplicationEnding() override { ended = true; }
+  std::vector<Rect> ScreenAreas() const override { return screens; }
 
   std::vector<Window*> opened;
   std::vector<std::string> messages;
   MenuItem* menu_bar = nullptr;
   bool ended = false;
+  std::vector<Rect> screens;  // none: no screen is known
 };
 
 }  // namespace tk

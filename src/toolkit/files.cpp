@@ -7,8 +7,6 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
-#include <iterator>
 #include <system_error>
 
 #include "toolkit/errors.h"
@@ -59,11 +57,24 @@ std::optional<FolderItem> PreferencesFolder() {
 }
 
 TextInputStream TextInputStream::Open(const FolderItem& file) {
-  std::ifstream in(file.Path(), std::ios::binary);
-  if (!in) throw IOException(ErrnoText("cannot open " + file.Path().string(), errno));
+  // Plain system calls: every failure, a folder in the file's place included,
+  // is an IOException naming the file and the system's reason.
+  const int fd = ::open(file.Path().c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) throw IOException(ErrnoText("cannot open " + file.Path().string(), errno));
   TextInputStream s;
-  s.data_.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  if (in.bad()) throw IOException("cannot read " + file.Path().string());
+  char buffer[4096];
+  for (;;) {
+    const ssize_t n = ::read(fd, buffer, sizeof buffer);
+    if (n == 0) break;
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      const int err = errno;
+      ::close(fd);
+      throw IOException(ErrnoText("cannot read " + file.Path().string(), err));
+    }
+    s.data_.append(buffer, static_cast<std::size_t>(n));
+  }
+  ::close(fd);
   return s;
 }
 

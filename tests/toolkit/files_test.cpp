@@ -46,6 +46,16 @@ TEST_F(FilesTest, OpeningAMissingFileIsAnError) {
   EXPECT_THROW(tk::TextInputStream::Open(tk::FolderItem(dir_ / "missing")), tk::IOException);
 }
 
+TEST_F(FilesTest, AFolderCannotBeReadAsAFile) {
+  fs::create_directory(dir_ / "folder");
+  try {
+    tk::TextInputStream::Open(tk::FolderItem(dir_ / "folder"));
+    ADD_FAILURE() << "no error";
+  } catch (const tk::IOException& e) {
+    EXPECT_EQ(e.Message(), "cannot read " + (dir_ / "folder").string() + ": Is a directory");
+  }
+}
+
 TEST_F(FilesTest, ReplaceWritesEveryLineWithItsEnding) {
   const tk::FolderItem file = tk::FolderItem(dir_).Child("Orvendale prefs");
   Write(file.Path(), "old\n");

@@ -85,6 +85,20 @@ void QtFrontEnd::ApplicationEnding() {
   }
 }
 
+std::vector<Rect> QtFrontEnd::ScreenAreas() const {
+  std::vector<Rect> areas;
+  const QScreen* primary = QGuiApplication::primaryScreen();
+  const auto add = [&areas](const QScreen* screen) {
+    const QRect a = screen->availableGeometry();
+    areas.push_back({a.x(), a.y(), a.width(), a.height()});
+  };
+  if (primary != nullptr) add(primary);
+  for (const QScreen* screen : QGuiApplication::screens()) {
+    if (screen != primary) add(screen);
+  }
+  return areas;
+}
+
 void QtFrontEnd::HostClosed(WindowHost& host) { host.deleteLater(); }
 
 int QtFrontEnd::RunEventLoop() {

@@ -28,6 +28,7 @@ class QtFrontEnd : public FrontEnd {
   void MenuBarChanged(MenuItem* bar) override;
   void ShowMessage(const std::string& text) override;
   void ApplicationEnding() override;
+  std::vector<Rect> ScreenAreas() const override;
 
   MenuItem* ApplicationMenuBar() const { return menu_bar_; }
   // The real window showing a toolkit window, or none.

@@ -1,0 +1,188 @@
+// The settings record at start-up: the window's position and size, the
+// defaults, and the settings file read back into the window and its
+// controls. Every line goes into a control (or the window), never into the
+// record itself: the control's own handler stores it and recalculates its
+// page, so a value the handler corrects comes back corrected.
+#include <algorithm>
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <iterator>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/app.h"
+#include "toolkit/controls.h"
+#include "toolkit/errors.h"
+#include "toolkit/files.h"
+#include "toolkit/text.h"
+#include "window/winapp.h"
+
+namespace orv {
+namespace {
+
+enum class Rule : std::uint8_t { Geometry, TabIndex, Verbatim, Flag, ThreeWay, PopupIndex };
+
+template <class C>
+using Accessor = C& (WinApp::*)();
+
+// How one line of the file goes back: its rule and the control it writes.
+struct Restore {
+  Rule rule;
+  std::int64_t (tk::Window::*get)() const = nullptr;
+  void (tk::Window::*set)(std::int64_t) = nullptr;
+  Accessor<tk::TabPanel> panel = nullptr;
+  Accessor<tk::TextField> entry = nullptr;
+  Accessor<tk::CheckBox> box = nullptr;
+  std::array<Accessor<tk::RadioButton>, 3> buttons{};
+  Accessor<tk::PopupMenu> menu = nullptr;
+};
+
+constexpr Restore Geometry(std::int64_t (tk::Window::*get)() const, void (tk::Window::*set)(std::int64_t)) {
+  return {.rule = Rule::Geometry, .get = get, .set = set};
+}
+constexpr Restore TabIndex(Accessor<tk::TabPanel> panel) { return {.rule = Rule::TabIndex, .panel = panel}; }
+constexpr Restore Verbatim(Accessor<tk::TextField> entry) { return {.rule = Rule::Verbatim, .entry = entry}; }
+constexpr Restore Flag(Accessor<tk::CheckBox> box) { return {.rule = Rule::Flag, .box = box}; }
+constexpr Restore Flag(Accessor<tk::RadioButton> other) { return {.rule = Rule::Flag, .buttons = {other}}; }
+constexpr Restore ThreeWay(Accessor<tk::RadioButton> first, Accessor<tk::RadioButton> second,
+                           Accessor<tk::RadioButton> third) {
+  return {.rule = Rule::ThreeWay, .buttons = {first, second, third}};
+}
+constexpr Restore PopupIndex(Accessor<tk::PopupMenu> menu) { return {.rule = Rule::PopupIndex, .menu = menu}; }
+
+struct SettingLine {
+  std::string App::*setting;
+  const char* default_text;
+  Restore restore;
+};
+
+constexpr SettingLine kLines[] = {
+#define ORV_SETTING(name, default_text, restore) {&App::name, default_text, restore},
+#include "app/settings.def"
+#undef ORV_SETTING
+};
+static_assert(std::size(kLines) == App::kSettingCount, "the settings file has 44 lines");
+
+// The index of the last line that places or sizes the window.
+constexpr std::size_t LastGeometryLine() {
+  std::size_t last = 0;
+  for (std::size_t n = 0; n < std::size(kLines); ++n) {
+    if (kLines[n].restore.rule == Rule::Geometry) last = n;
+  }
+  return last;
+}
+
+// The leading number of a line truncated toward zero.
+std::int64_t WholeNumber(std::string_view line) { return tk::TruncToInt64(tk::Val(line)); }
+
+void Apply(const Restore& r, std::string_view line, WinApp& window) {
+  switch (r.rule) {
+    case Rule::Geometry:
+      (window.*r.set)(WholeNumber(line));
+      break;
+    case Rule::TabIndex: {
+      // A page that is not there leaves the panel, and its setting, as they are.
+      tk::TabPanel& panel = (window.*r.panel)();
+      const std::int64_t page = WholeNumber(line);
+      if (page >= 0 && page < panel.PageCount()) panel.SetValue(page);
+      break;
+    }
+    case Rule::Verbatim:
+      (window.*r.entry)().SetText(line);
+      break;
+    case Rule::Flag:
+      // Only the whole line "1" acts: "01", " 1" and "2" leave the control as built.
+      if (line != "1") break;
+      if (r.box != nullptr) {
+        (window.*r.box)().SetValue(true);
+      } else {
+        (window.*r.buttons[0])().SetValue(true);
+      }
+      break;
+    case Rule::ThreeWay: {
+      const std::size_t chosen = line == "0" ? 0 : line == "1" ? 1 : 2;
+      (window.*r.buttons[chosen])().SetValue(true);
+      break;
+    }
+    case Rule::PopupIndex: {
+      // An item that is not there leaves the menu, and its setting, as they are.
+      tk::PopupMenu& menu = (window.*r.menu)();
+      const std::int64_t item = WholeNumber(line);
+      if (item >= 0 && item < menu.ListCount()) menu.SetListIndex(item);
+      break;
+    }
+  }
+}
+
+bool Overlaps(const WinApp& window, const tk::Rect& area) {
+  // Written so that no sum can overflow, whatever position the file gave.
+  return window.Left() < area.left + area.width && window.Left() > area.left - window.Width() &&
+         window.Top() < area.top + area.height && window.Top() > area.top - window.Height();
+}
+
+// A window on no screen (a screen since removed, a damaged file) could not be
+// reached: it moves to the middle of the primary screen. A window on any
+// screen, in part or negative coordinates included, stays where it is.
+void KeepOnAScreen(App& app, WinApp& window) {
+  const tk::FrontEnd* front_end = app.GetFrontEnd();
+  if (front_end == nullptr) return;
+  const std::vector<tk::Rect> areas = front_end->ScreenAreas();
+  if (areas.empty()) return;
+  for (const tk::Rect& area : areas) {
+    if (Overlaps(window, area)) return;
+  }
+  const tk::Rect& primary = areas.front();
+  const std::int64_t top = primary.top + std::max<std::int64_t>(0, (primary.height - window.Height()) / 2);
+  const std::int64_t left = primary.left + std::max<std::int64_t>(0, (primary.width - window.Width()) / 2);
+  window.SetTop(top);
+  window.SetLeft(left);
+}
+
+}  // namespace
+
+void App::RecordWindowGeometry(WinApp& window) {
+  for (const SettingLine& line : kLines) {
+    if (line.restore.rule == Rule::Geometry) this->*line.setting = tk::Str((window.*line.restore.get)());
+  }
+}
+
+void App::SetSettingDefaults() {
+  for (const SettingLine& line : kLines) {
+    if (line.restore.rule != Rule::Geometry) this->*line.setting = line.default_text;
+  }
+}
+
+void App::RestoreSettingsFile(WinApp& window) {
+  // No preferences folder, no file, or a file that cannot be read: the
+  // defaults stand, as on a first start. Stopping the program here would stop
+  // it at every start, since nothing else replaces the file.
+  const std::optional<tk::FolderItem> folder = tk::PreferencesFolder();
+  if (!folder) return;
+  const tk::FolderItem item = folder->Child(kSettingsFileName);
+  if (!item.Exists()) return;
+  std::optional<tk::TextInputStream> in;
+  try {
+    in.emplace(tk::TextInputStream::Open(item));
+  } catch (const tk::IOException&) {
+    return;
+  }
+
+  // Line by line in file order: each line's handlers run to their end before
+  // the next line is read, and see the lines before it already restored. A
+  // short file stops at its end; the lines it lacks keep their defaults.
+  constexpr std::size_t kLastGeometry = LastGeometryLine();
+  bool geometry_checked = false;
+  for (std::size_t n = 0; n < std::size(kLines) && !in->EndOfFile(); ++n) {
+    Apply(kLines[n].restore, in->ReadLine(), window);
+    if (n == kLastGeometry) {
+      KeepOnAScreen(*this, window);
+      geometry_checked = true;
+    }
+  }
+  if (!geometry_checked) KeepOnAScreen(*this, window);
+}
+
+}  // namespace orv
