@@ -27,9 +27,9 @@ std::string Format(double value, std::string_view mask);
 constexpr std::size_t kFormatBufferSize = 1024;
 std::size_t FormatTo(char* out, double value, std::string_view mask);
 
-// The number at the start of the text: optional blanks, an optional sign,
-// digits, a point, digits. 0 when there is none. Exponents, "inf", "nan" and
-// hexadecimal prefixes are never read. Digits beyond the range of a double
+// The number at the very start of the text: an optional sign, digits, a
+// point, digits. 0 when there is none (a leading blank is not a number).
+// Exponents, "inf", "nan" and hexadecimal prefixes are never read. Digits beyond the range of a double
 // give an infinity of the number's sign.
 double Val(std::string_view text);
 

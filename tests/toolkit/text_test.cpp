@@ -124,7 +124,7 @@ TEST_P(ValTable, ReadsLeadingNumber) {
 
 INSTANTIATE_TEST_SUITE_P(
     Texts, ValTable,
-    ::testing::Values(ValCase{"", 0}, ValCase{"   ", 0}, ValCase{" 12", 12}, ValCase{"\t7", 7},
+    ::testing::Values(ValCase{"", 0}, ValCase{"   ", 0}, ValCase{" 12", 0}, ValCase{"\t7", 0},
                       ValCase{"+5", 5}, ValCase{"-5", -5}, ValCase{"- 5", 0}, ValCase{"1e5", 1},
                       ValCase{"0x1F", 0}, ValCase{"12abc", 12}, ValCase{".5", 0.5}, ValCase{"-.5", -0.5},
                       ValCase{"5.", 5}, ValCase{".", 0}, ValCase{"1.2.3", 1.2}, ValCase{"1,234", 1},
