@@ -29,8 +29,8 @@ std::size_t FormatTo(char* out, double value, std::string_view mask);
 
 // The number at the very start of the text: an optional sign, digits, a
 // point, digits. 0 when there is none (a leading blank is not a number).
-// Exponents, "inf", "nan" and hexadecimal prefixes are never read. Digits beyond the range of a double
-// give an infinity of the number's sign.
+// Exponents, "inf", "nan" and hexadecimal prefixes are never read. Digits
+// beyond the range of a double give an infinity of the number's sign.
 double Val(std::string_view text);
 
 // Plain decimal text without grouping.
