@@ -1,8 +1,11 @@
-// The DAC page: the two reference entries, the twelve reference presets and
-// the resolution. None recalculates: the DAC list follows them at the next
-// "Calculate".
+// The DAC page: its result list, the two reference entries, the twelve
+// reference presets and the resolution. No input recalculates: the DAC list
+// follows them at the next "Calculate".
+#include "analog/dac.h"
 #include "app/app.h"
 #include "common/entry_limits.h"
+#include "common/list_cell.h"
+#include "toolkit/controls.h"
 #include "toolkit/text.h"
 #include "window/winapp.h"
 
@@ -10,7 +13,26 @@ namespace orv {
 
 // --- the result list ------------------------------------------------------------
 
-void WinApp::Calculate_DAC() {}
+// Appends the title row and one row per code to the emptied list. The
+// references cannot change during the build, so they are read once for all
+// rows. Up to 65,537 rows: the cells are written straight from the texts'
+// buffers, without a row object in between.
+void WinApp::Calculate_DAC() {
+  tk::Listbox& list = Listbox_DAC();
+  AppendRow(list, dac::TitleRow());
+  const std::uint32_t count = dac::CodeCount(tk::Val(PopupMenu_dac().Text()));
+  dac::CodeRowTexts texts(count, tk::Val(TextField_dac_vsp().Text()), tk::Val(TextField_dac_vsn().Text()));
+  for (std::uint32_t code = 0; code < count; ++code) {
+    texts.Write(code);
+    list.AddRow(texts.Code());
+    const std::int64_t row = list.ListCount() - 1;
+    list.SetCellAlignment(row, 0, kCellAlignCentred);
+    list.SetCell(row, 1, texts.Output());
+    list.SetCellAlignment(row, 1, kCellAlignRight);
+    list.SetCell(row, 2, texts.Percentage());
+    list.SetCellAlignment(row, 2, kCellAlignRight);
+  }
+}
 
 // --- inputs ---------------------------------------------------------------------
 
