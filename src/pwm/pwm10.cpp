@@ -27,10 +27,6 @@ double SevenDigits(double v) {
   return back;
 }
 
-constexpr std::array<std::uint8_t, 3> kSet0{1, 4, 16};
-constexpr std::array<std::uint8_t, 4> kSet1{1, 4, 16, 64};
-constexpr std::array<std::uint8_t, 8> kSet2{1, 2, 4, 8, 16, 32, 64, 128};
-
 }  // namespace
 
 // --- the period table ---------------------------------------------------------
@@ -45,19 +41,6 @@ Row PeriodRow(std::uint32_t fosc, std::uint8_t prescaler, std::uint16_t period_r
       ((static_cast<double>(fosc) * 0.25) / static_cast<double>(prescaler)) / static_cast<double>(period_register + 1);
   return Row{Centred("1:" + tk::Str(std::uint64_t{prescaler})), Centred(tk::Str(std::uint64_t{period_register})),
              Right(tk::Format(frequency, kFrequencyMask)), Right(TimeText(1 / frequency))};
-}
-
-std::span<const std::uint8_t> PrescalerSet(std::int64_t index) {
-  switch (index) {
-    case 0:
-      return kSet0;
-    case 1:
-      return kSet1;
-    case 2:
-      return kSet2;
-    default:
-      return {};
-  }
 }
 
 std::vector<PlanLine> TablePlan(std::int64_t set_index) {

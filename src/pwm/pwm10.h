@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "common/list_cell.h"
+#include "common/prescaler_set.h"
 
 namespace orv::pwm10 {
 
@@ -29,10 +30,6 @@ Row Heading();
 // One period-register row: frequency ((fosc x 0.25) / prescaler) / (PR + 1)
 // with six decimals and grouped thousands, its period with its time unit.
 Row PeriodRow(std::uint32_t fosc, std::uint8_t prescaler, std::uint16_t period_register);
-
-// The prescalers of the set at the pop-up's index ("1, 4, 16", "1, 4, 16, 64",
-// "1, 2, 4, 8, 16, 32, 64, 128"); empty for any other index, -1 included.
-std::span<const std::uint8_t> PrescalerSet(std::int64_t index);
 
 // What each line of the table is: a heading, a blank row, or the 256 rows of
 // one prescaler.

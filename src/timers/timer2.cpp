@@ -9,10 +9,6 @@
 namespace orv::timer2 {
 namespace {
 
-constexpr std::array<std::uint8_t, 3> kSet0{1, 4, 16};
-constexpr std::array<std::uint8_t, 4> kSet1{1, 4, 16, 64};
-constexpr std::array<std::uint8_t, 8> kSet2{1, 2, 4, 8, 16, 32, 64, 128};
-
 // The set of eight prescalers has no blank row of its own between its groups.
 constexpr std::int64_t kSetWithoutGap = 2;
 
@@ -29,19 +25,6 @@ ListCell Centred(std::string text) { return ListCell{std::move(text), kCellAlign
 ListCell Right(std::string text) { return ListCell{std::move(text), kCellAlignRight, false}; }
 
 }  // namespace
-
-std::span<const std::uint8_t> PrescalerSet(std::int64_t index) {
-  switch (index) {
-    case 0:
-      return kSet0;
-    case 1:
-      return kSet1;
-    case 2:
-      return kSet2;
-    default:
-      return {};
-  }
-}
 
 Row BitTimeHeadingRow() {
   Row row;

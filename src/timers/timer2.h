@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "common/list_cell.h"
+#include "common/prescaler_set.h"
 
 namespace orv::timer2 {
 
@@ -18,11 +19,6 @@ namespace orv::timer2 {
 // bit-time block uses columns 2 (prescaler) and 3 (bit time) only.
 inline constexpr std::size_t kColumns = 5;
 using Row = std::array<ListCell, kColumns>;
-
-// The prescalers of the prescaler-set pop-up's index: 0 gives 1, 4, 16;
-// 1 gives 1, 4, 16, 64; 2 gives the eight powers of two from 1 to 128; any
-// other index (-1 when nothing is selected) gives none.
-std::span<const std::uint8_t> PrescalerSet(std::int64_t index);
 
 // --- fixed rows ------------------------------------------------------------------
 
