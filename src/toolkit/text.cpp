@@ -150,7 +150,9 @@ double Val(std::string_view text) {
   } else if (res.ec != std::errc()) {
     value = 0.0;
   }
-  return negative ? -value : value;
+  // "-0" is a zero like any other: a negative zero would turn a later
+  // division into -infinity.
+  return negative && value != 0 ? -value : value;
 }
 
 std::string Str(std::int64_t value) {

@@ -132,6 +132,11 @@ INSTANTIATE_TEST_SUITE_P(
                       ValCase{"4.096", 4.096}, ValCase{"8000000", 8000000},
                       ValCase{"123456789012345678901234567890", 1.2345678901234568e29}));
 
+TEST(Val, ANegativeZeroReadsAsZero) {
+  // 1 / Val must be +infinity for every zero text, signed or not.
+  for (const char* text : {"-0", "-0.0", "-.0", "0", "-0."}) EXPECT_FALSE(std::signbit(tk::Val(text))) << text;
+}
+
 TEST(Val, DigitsBeyondTheDoubleRange) {
   const std::string huge = "1" + std::string(400, '0');
   EXPECT_EQ(tk::Val(huge), std::numeric_limits<double>::infinity());
