@@ -59,8 +59,23 @@ std::optional<FolderItem> PreferencesFolder() {
 TextInputStream TextInputStream::Open(const FolderItem& file) {
   // Plain system calls: every failure, a folder in the file's place included,
   // is an IOException naming the file and the system's reason.
-  const int fd = ::open(file.Path().c_str(), O_RDONLY | O_CLOEXEC);
+  // O_NONBLOCK: a FIFO in the file's place would block the open for good.
+  const int fd = ::open(file.Path().c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
   if (fd < 0) throw IOException(ErrnoText("cannot open " + file.Path().string(), errno));
+  // Only a regular file has an end: a device, a FIFO or a socket (a link to
+  // /dev/urandom, say) would be read without end or not at all.
+  const std::string path = file.Path().string();
+  struct stat st {};
+  if (::fstat(fd, &st) != 0) {
+    const int err = errno;
+    ::close(fd);
+    throw IOException(ErrnoText("cannot read " + path, err));
+  }
+  if (!S_ISREG(st.st_mode)) {
+    ::close(fd);
+    if (S_ISDIR(st.st_mode)) throw IOException(ErrnoText("cannot read " + path, EISDIR));
+    throw IOException("cannot read " + path + ": not a regular file");
+  }
   TextInputStream s;
   char buffer[4096];
   for (;;) {
@@ -70,7 +85,7 @@ TextInputStream TextInputStream::Open(const FolderItem& file) {
       if (errno == EINTR) continue;
       const int err = errno;
       ::close(fd);
-      throw IOException(ErrnoText("cannot read " + file.Path().string(), err));
+      throw IOException(ErrnoText("cannot read " + path, err));
     }
     s.data_.append(buffer, static_cast<std::size_t>(n));
   }

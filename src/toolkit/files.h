@@ -35,7 +35,8 @@ std::optional<FolderItem> PreferencesFolder();
 
 class TextInputStream {
  public:
-  // Reads the whole file; IOException when it cannot be opened or read.
+  // Reads the whole file; IOException when it cannot be opened or read, or is
+  // not a regular file (a folder, a FIFO, a device).
   static TextInputStream Open(const FolderItem& file);
   // The next line without its ending (LF, CRLF or CR); empty past the end.
   std::string ReadLine();

@@ -1,5 +1,6 @@
 // Files: line endings when reading, whole replacement when writing, pictures.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <unistd.h>
 
@@ -53,6 +54,21 @@ TEST_F(FilesTest, AFolderCannotBeReadAsAFile) {
     ADD_FAILURE() << "no error";
   } catch (const tk::IOException& e) {
     EXPECT_EQ(e.Message(), "cannot read " + (dir_ / "folder").string() + ": Is a directory");
+  }
+}
+
+// Neither a FIFO (which would block the open) nor a device (which never
+// ends) is read: both are refused at once.
+TEST_F(FilesTest, OnlyARegularFileIsRead) {
+  ASSERT_EQ(::mkfifo((dir_ / "fifo").c_str(), 0600), 0);
+  fs::create_symlink("/dev/zero", dir_ / "zero");
+  for (const char* name : {"fifo", "zero"}) {
+    try {
+      tk::TextInputStream::Open(tk::FolderItem(dir_ / name));
+      ADD_FAILURE() << name << ": no error";
+    } catch (const tk::IOException& e) {
+      EXPECT_EQ(e.Message(), "cannot read " + (dir_ / name).string() + ": not a regular file");
+    }
   }
 }
 
