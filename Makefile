@@ -6,11 +6,16 @@ JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 # which keeps every core busy through the build.
 GENERATOR := Ninja
 
-# A build folder made earlier with another generator is made anew.
+# The sanitizer build of the tests is compiled with clang, which builds it in
+# about half the time GCC takes; the program and the benchmarks with GCC.
+TEST_CXX := clang++
+
+# configure(folder, compiler, options): a folder made earlier with another
+# generator or compiler is made anew.
 define configure
-	@if [ -f $(1)/CMakeCache.txt ] && ! grep -q '^CMAKE_GENERATOR:INTERNAL=$(GENERATOR)$$' $(1)/CMakeCache.txt; then \
-	  rm -rf $(1); fi
-	cmake -G $(GENERATOR) -S . -B $(1) $(2)
+	@if [ -f $(1)/CMakeCache.txt ] && { ! grep -q '^CMAKE_GENERATOR:INTERNAL=$(GENERATOR)$$' $(1)/CMakeCache.txt || \
+	  ! grep -q '^CMAKE_CXX_COMPILER:[A-Z]*=.*/$(2)$$' $(1)/CMakeCache.txt; }; then rm -rf $(1); fi
+	cmake -G $(GENERATOR) -S . -B $(1) -DCMAKE_CXX_COMPILER=$(2) $(3)
 endef
 
 .PHONY: run test deps build bench clean
@@ -19,19 +24,19 @@ deps:
 	@scripts/install-deps.sh
 
 build: deps
-	$(call configure,build/run,-DCMAKE_BUILD_TYPE=Release -DORVENDALE_TESTS=OFF -DORVENDALE_BENCH=OFF)
+	$(call configure,build/run,g++,-DCMAKE_BUILD_TYPE=Release -DORVENDALE_TESTS=OFF -DORVENDALE_BENCH=OFF)
 	cmake --build build/run -j $(JOBS)
 
 run: build
 	./build/run/orvendale
 
 test: deps
-	$(call configure,build/test,-DCMAKE_BUILD_TYPE=Debug -DORVENDALE_SANITIZE=ON -DORVENDALE_BENCH=OFF)
+	$(call configure,build/test,$(TEST_CXX),-DCMAKE_BUILD_TYPE=Debug -DORVENDALE_SANITIZE=ON -DORVENDALE_BENCH=OFF)
 	cmake --build build/test -j $(JOBS)
 	cd build/test && ctest --output-on-failure -j $(JOBS)
 
 bench: deps
-	$(call configure,build/bench,-DCMAKE_BUILD_TYPE=Release -DORVENDALE_TESTS=OFF)
+	$(call configure,build/bench,g++,-DCMAKE_BUILD_TYPE=Release -DORVENDALE_TESTS=OFF)
 	cmake --build build/bench -j $(JOBS)
 	@set -e; for b in build/bench/bench/*_bench; do $$b; done
 

@@ -131,8 +131,9 @@ TEST_F(Batches58, CaptionTexts) {
     EXPECT_EQ(caption.Transparent(), !sign);
     // Each index once in the whole window.
     const auto& all = win().Controls();
+    const std::int64_t wanted = index;
     EXPECT_EQ(std::count_if(all.begin(), all.end(),
-                            [&](const tk::Control* c) { return c->name() == "StaticLabel" && c->Index() == index; }),
+                            [wanted](const tk::Control* c) { return c->name() == "StaticLabel" && c->Index() == wanted; }),
               1);
   }
 }
