@@ -1,6 +1,8 @@
 #include "toolkit/files.h"
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -138,6 +140,90 @@ int WriteAll(int fd, const std::string& content) {
   return 0;
 }
 
+// The temporary files that replace a file are named "." + its name + "." and
+// six letters or digits (mkstemp's pattern), beside it in its folder. Their
+// writer holds an exclusive lock on each from the moment it is made until it
+// is renamed over the file or removed. A temporary that nobody holds has lost
+// its writer, killed before the rename; the next replacement of the file
+// removes it.
+constexpr std::size_t kTemporaryLetters = 6;
+
+std::string TemporaryPrefix(const std::filesystem::path& target) {
+  return "." + target.filename().string() + ".";
+}
+
+bool IsTemporaryName(std::string_view entry, std::string_view prefix) {
+  if (entry.size() != prefix.size() + kTemporaryLetters || entry.substr(0, prefix.size()) != prefix) return false;
+  for (const char c : entry.substr(prefix.size())) {
+    const bool letter_or_digit = (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+    if (!letter_or_digit) return false;
+  }
+  return true;
+}
+
+// Removes the temporaries of `target` that no writer holds. Only regular
+// files of this user with exactly that name pattern are candidates; a
+// temporary a running writer holds is left alone, and so is anything that
+// cannot be opened, locked or checked. Nothing here is an error: this is
+// tidying, and the replacement goes on whatever it finds.
+void RemoveAbandonedTemporaries(const std::filesystem::path& folder, const std::filesystem::path& target) {
+  const std::string prefix = TemporaryPrefix(target);
+  DIR* dir = ::opendir(folder.c_str());
+  if (dir == nullptr) return;
+  const int dir_fd = ::dirfd(dir);
+  while (const dirent* entry = ::readdir(dir)) {
+    if (!IsTemporaryName(entry->d_name, prefix)) continue;
+    // O_NOFOLLOW: a link is never ours; O_NONBLOCK: a FIFO does not hang.
+    const int fd = ::openat(dir_fd, entry->d_name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) continue;
+    struct stat held {};
+    struct stat named {};
+    if (::fstat(fd, &held) == 0 && S_ISREG(held.st_mode) && held.st_uid == ::geteuid() &&
+        ::flock(fd, LOCK_EX | LOCK_NB) == 0 &&
+        ::fstatat(dir_fd, entry->d_name, &named, AT_SYMLINK_NOFOLLOW) == 0 && named.st_dev == held.st_dev &&
+        named.st_ino == held.st_ino) {
+      // Locked by us, so no writer holds it, and the name still leads to it.
+      ::unlinkat(dir_fd, entry->d_name, 0);
+    }
+    ::close(fd);
+  }
+  ::closedir(dir);
+}
+
+// Makes a new temporary for `target` and locks it; -1 with errno set on
+// failure. `path` receives its name.
+int MakeLockedTemporary(const std::filesystem::path& target, std::string& path) {
+  for (int attempt = 0;; ++attempt) {
+    path = (target.parent_path() / (TemporaryPrefix(target) + std::string(kTemporaryLetters, 'X'))).string();
+    const int fd = ::mkstemp(path.data());
+    if (fd < 0) return -1;
+    // A writer that tidies at this instant can take the new file for an
+    // abandoned one before it is locked here, and remove it; once the lock is
+    // ours nobody else will. A removed file has no link left: make another.
+    struct stat st {};
+    while (::flock(fd, LOCK_EX) != 0) {
+      if (errno != EINTR) {
+        // No locks on this file system: nobody can take the file for
+        // abandoned either, since tidying needs the lock too.
+        break;
+      }
+    }
+    if (::fstat(fd, &st) != 0) {
+      const int err = errno;
+      ::close(fd);
+      ::unlink(path.c_str());
+      errno = err;
+      return -1;
+    }
+    if (st.st_nlink > 0) return fd;
+    ::close(fd);
+    if (attempt == 100) {
+      errno = EAGAIN;
+      return -1;
+    }
+  }
+}
+
 }  // namespace
 
 void ReplaceFileWithLines(const FolderItem& file, const std::vector<std::string>& lines) {
@@ -150,10 +236,12 @@ void ReplaceFileWithLines(const FolderItem& file, const std::vector<std::string>
   if (!folder.has_filename()) folder = folder.parent_path();
   if (const int err = MakeFolders(folder)) throw failed(err);
 
-  std::string temporary_name = ".";
-  temporary_name.append(target.filename().string()).append(".XXXXXX");
-  std::string tmpl = (target.parent_path() / temporary_name).string();
-  const int fd = ::mkstemp(tmpl.data());
+  // A temporary left by a writer killed before its rename goes now, so none
+  // outlives the next replacement.
+  RemoveAbandonedTemporaries(target.parent_path(), target);
+
+  std::string temporary;
+  const int fd = MakeLockedTemporary(target, temporary);
   if (fd < 0) throw failed(errno);
 
   std::string content;
@@ -163,12 +251,11 @@ void ReplaceFileWithLines(const FolderItem& file, const std::vector<std::string>
   }
   int err = WriteAll(fd, content);
   if (err == 0 && ::fsync(fd) != 0) err = errno;
-  if (::close(fd) != 0 && err == 0) err = errno;
-  if (err == 0 && ::rename(tmpl.c_str(), target.c_str()) != 0) err = errno;
-  if (err != 0) {
-    ::unlink(tmpl.c_str());
-    throw failed(err);
-  }
+  // Renamed while still locked, so no one tidying takes it for abandoned.
+  if (err == 0 && ::rename(temporary.c_str(), target.c_str()) != 0) err = errno;
+  if (err != 0) ::unlink(temporary.c_str());
+  ::close(fd);  // after fsync, nothing is left for close to report
+  if (err != 0) throw failed(err);
 }
 
 }  // namespace tk

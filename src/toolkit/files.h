@@ -48,10 +48,16 @@ class TextInputStream {
 };
 
 // Writes the lines, each ended by LF, to a temporary file in the file's folder
-// and renames it over the file, so a failure leaves the previous file whole.
-// A missing folder is created. On failure an IOException whose message names
-// the file and the system's reason ("cannot write \"/path/name\": Permission
-// denied"), with the temporary removed.
+// and renames it over the file, so a failure, or the process killed at any
+// point, leaves the previous file or the new one whole. A missing folder is
+// created. On failure an IOException whose message names the file and the
+// system's reason ("cannot write \"/path/name\": Permission denied"), with the
+// temporary removed.
+// The temporary is ".<name>.XXXXXX" (six letters or digits) and is locked
+// (flock) by its writer until it is renamed. Before it writes, a replacement
+// removes the temporaries of the same file that no process holds: those of a
+// writer killed before its rename. It never touches another name, a link, a
+// folder, another user's file or a temporary a running writer holds.
 void ReplaceFileWithLines(const FolderItem& file, const std::vector<std::string>& lines);
 
 }  // namespace tk

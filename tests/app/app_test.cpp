@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <fstream>
 #include <functional>
 #include <optional>
@@ -109,6 +110,18 @@ TEST_F(StartUp, AMissingPreferencesFolderIsCreated) {
   app().Quit();
   EXPECT_EQ(ReadLines(nested / kSettingsFileName).size(), 44u);
   EXPECT_TRUE(front_.messages.empty());
+}
+
+// A run killed while it saved left its temporary file; this run's save
+// takes it away, and only it.
+TEST_F(StartUp, ClosingRemovesTheTemporaryOfARunKilledWhileSaving) {
+  std::ofstream(prefs_ / ".Orvendale prefs.k1LLed") << "8000000\n0\n";
+  std::ofstream(prefs_ / "other program.conf") << "kept";
+  win().UserClose();
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(prefs_)) names.push_back(entry.path().filename());
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(names, (std::vector<std::string>{"Orvendale prefs", "other program.conf"}));
 }
 
 std::string ReadAll(const std::filesystem::path& p) {

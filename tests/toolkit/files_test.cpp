@@ -2,14 +2,20 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/file.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
 
+#include "fuzz_support.h"
 #include "toolkit/errors.h"
 #include "toolkit/files.h"
 #include "toolkit/picture.h"
@@ -108,6 +114,126 @@ TEST_F(FilesTest, AMissingFolderIsMadeAndAFileInItsPlaceIsNamed) {
   const fs::path below_file = dir_ / "plain" / "deeper" / "f";
   EXPECT_EQ(ReplaceError(below_file, {"x"}), "cannot write \"" + below_file.string() + "\": Not a directory");
   EXPECT_EQ(Read(dir_ / "plain"), "kept");
+}
+
+std::vector<std::string> Names(const fs::path& dir) {
+  std::vector<std::string> names;
+  for (const auto& entry : fs::directory_iterator(dir)) names.push_back(entry.path().filename().string());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+// A temporary left by a writer that was killed goes with the next
+// replacement; a temporary a writer holds, and every other name, stays.
+TEST_F(FilesTest, AReplacementRemovesAbandonedTemporariesOnly) {
+  const fs::path file = dir_ / "Orvendale prefs";
+  Write(file, "old\n");
+  Write(dir_ / ".Orvendale prefs.a1B2c3", "abandoned, half writ");
+  Write(dir_ / ".Orvendale prefs.Zz9Zz9", "");
+  const std::vector<std::string> not_ours = {
+      ".Orvendale prefs.a1B2c",    // five letters
+      ".Orvendale prefs.a1B2c3d",  // seven
+      ".Orvendale prefs.a1-2c3",   // not a letter or digit
+      "Orvendale prefs.a1B2c3",    // no leading point
+      ".Other prefs.a1B2c3",       // another file's
+      ".Orvendale prefs",
+  };
+  for (const std::string& name : not_ours) Write(dir_ / name, "keep");
+  fs::create_directory(dir_ / ".Orvendale prefs.Folder");
+  fs::create_symlink(dir_ / "outside", dir_ / ".Orvendale prefs.Link00");
+  Write(dir_ / "outside", "keep");
+  // A running writer's temporary: held by its lock.
+  Write(dir_ / ".Orvendale prefs.Held00", "being written");
+  const int held = ::open((dir_ / ".Orvendale prefs.Held00").c_str(), O_RDONLY | O_CLOEXEC);
+  ASSERT_GE(held, 0);
+  ASSERT_EQ(::flock(held, LOCK_EX), 0);
+
+  tk::ReplaceFileWithLines(tk::FolderItem(file), {"new"});
+  EXPECT_EQ(Read(file), "new\n");
+  std::vector<std::string> expected = not_ours;
+  for (const char* name : {"Orvendale prefs", ".Orvendale prefs.Folder", ".Orvendale prefs.Link00", "outside",
+                           ".Orvendale prefs.Held00"}) {
+    expected.push_back(name);
+  }
+  std::sort(expected.begin(), expected.end());
+  EXPECT_EQ(Names(dir_), expected);
+  EXPECT_EQ(Read(dir_ / "outside"), "keep");
+
+  ::close(held);  // its writer is gone: the next replacement takes it away
+  tk::ReplaceFileWithLines(tk::FolderItem(file), {"newer"});
+  expected.erase(std::find(expected.begin(), expected.end(), ".Orvendale prefs.Held00"));
+  EXPECT_EQ(Names(dir_), expected);
+}
+
+// A writer killed with SIGKILL at a random moment of a replacement leaves the
+// old file or the new one, whole; its temporary may stay until the next
+// replacement, which removes it. ORVENDALE_FUZZ_ITERATIONS makes more kills.
+TEST_F(FilesTest, AWriterKilledMidWriteLeavesOneWholeFileAndTheNextSaveTidies) {
+  const fs::path file = dir_ / "Orvendale prefs";
+  // Two versions of 44 lines, long enough that a kill can land inside the write.
+  std::vector<std::string> old_lines, new_lines;
+  for (int n = 0; n < 44; ++n) {
+    old_lines.push_back(std::string(100 + 37 * n, static_cast<char>('a' + n % 26)));
+    new_lines.push_back(std::to_string(n) + std::string(90 + 41 * n, '#'));
+  }
+  auto joined = [](const std::vector<std::string>& lines) {
+    std::string text;
+    for (const std::string& line : lines) text += line + "\n";
+    return text;
+  };
+  const std::string old_text = joined(old_lines);
+  const std::string new_text = joined(new_lines);
+  tk::ReplaceFileWithLines(tk::FolderItem(file), old_lines);
+
+  orv::testing::Rng rng(orv::testing::FuzzSeed(24003));
+  const long kills = orv::testing::FuzzIterations(25);
+  long left_behind = 0;
+  for (long k = 0; k < kills; ++k) {
+    int ready[2];
+    ASSERT_EQ(::pipe(ready), 0);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      // Saves the two versions in turn until it is killed; tells the parent
+      // once the first save is done.
+      ::close(ready[0]);
+      bool first = true;
+      for (bool flip = true;; flip = !flip) {
+        try {
+          tk::ReplaceFileWithLines(tk::FolderItem(file), flip ? new_lines : old_lines);
+        } catch (...) {
+          ::_exit(3);
+        }
+        if (first) {
+          first = false;
+          [[maybe_unused]] const ssize_t n = ::write(ready[1], "r", 1);
+          ::close(ready[1]);
+        }
+      }
+    }
+    ::close(ready[1]);
+    char byte = 0;
+    ASSERT_EQ(::read(ready[0], &byte, 1), 1) << "the writer stopped before its first save";
+    ::close(ready[0]);
+    ::usleep(static_cast<useconds_t>(rng.Below(3000)));
+    ::kill(child, SIGKILL);
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status)) << "the writer ended by itself with " << status;
+
+    const std::string after_kill = Read(file);
+    ASSERT_TRUE(after_kill == old_text || after_kill == new_text)
+        << "kill " << k << ": a torn file of " << after_kill.size() << " bytes";
+    const std::size_t entries = Names(dir_).size();
+    ASSERT_LE(entries, 2u) << "kill " << k << ": temporaries of earlier kills remain";
+    if (entries == 2) ++left_behind;
+
+    // The next save, here by this process, leaves the file alone in its folder.
+    tk::ReplaceFileWithLines(tk::FolderItem(file), k % 2 ? old_lines : new_lines);
+    ASSERT_EQ(Names(dir_), std::vector<std::string>{"Orvendale prefs"}) << "kill " << k;
+  }
+  // Most kills land between making the temporary and renaming it.
+  EXPECT_GT(left_behind, 0) << "no kill landed inside a replacement";
 }
 
 TEST_F(FilesTest, ChildNamesArePlainNames) {
