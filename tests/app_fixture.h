@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -25,8 +26,10 @@ class AppFixture : public ::testing::Test {
  protected:
   void SetUp() override {
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    prefs_ = std::filesystem::temp_directory_path() /
-             ("orv_" + std::to_string(::getpid()) + "_" + info->test_suite_name() + "_" + info->name());
+    std::string name = "orv_" + std::to_string(::getpid()) + "_" + info->test_suite_name() + "_" + info->name();
+    // A parameterised test's names hold slashes: one folder, not a tree.
+    std::replace(name.begin(), name.end(), '/', '_');
+    prefs_ = std::filesystem::temp_directory_path() / name;
     std::filesystem::remove_all(prefs_);
     std::filesystem::create_directories(prefs_);
     ::setenv("XDG_CONFIG_HOME", prefs_.c_str(), 1);

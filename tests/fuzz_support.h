@@ -1,5 +1,5 @@
-// What the seeded robustness runs share: how many runs and which seed (both
-// from the environment for longer runs), a random source that gives the same
+// What the seeded robustness runs share: how many runs and which seeds (from
+// the environment for longer runs or a replay), a random source that gives the same
 // values on every platform, and a log of the last steps that is printed when a
 // run fails, by a failed check or by a sanitizer stopping the process.
 #pragma once
@@ -10,8 +10,10 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #if defined(__SANITIZE_ADDRESS__)
 #define ORV_FUZZ_SANITIZED 1
@@ -20,10 +22,14 @@
 #define ORV_FUZZ_SANITIZED 1
 #endif
 #endif
+#include <csignal>
 #ifdef ORV_FUZZ_SANITIZED
 #include <sanitizer/common_interface_defs.h>
-#else
-#include <csignal>
+// The undefined-behaviour sanitizer ends the process by abort(), so that the
+// log below is printed for its reports as well (its plain exit runs nothing).
+extern "C" __attribute__((used)) inline const char* __ubsan_default_options() {
+  return "abort_on_error=1:print_stacktrace=1";
+}
 #endif
 
 namespace orv::testing {
@@ -38,13 +44,38 @@ inline long FuzzIterations(long default_count) {
   return (end != nullptr && *end == '\0' && factor > 0) ? default_count * factor : default_count;
 }
 
-// ORVENDALE_FUZZ_SEED replaces the fixed seed a run starts from.
-inline std::uint64_t FuzzSeed(std::uint64_t default_seed) {
-  const char* text = std::getenv("ORVENDALE_FUZZ_SEED");
-  if (text == nullptr || *text == '\0') return default_seed;
+// A seed from the environment variable `name`, or none.
+inline std::optional<std::uint64_t> SeedFromEnvironment(const char* name) {
+  const char* text = std::getenv(name);
+  if (text == nullptr || *text == '\0') return std::nullopt;
   char* end = nullptr;
   const unsigned long long seed = std::strtoull(text, &end, 10);
-  return (end != nullptr && *end == '\0') ? seed : default_seed;
+  if (end == nullptr || *end != '\0') return std::nullopt;
+  return seed;
+}
+
+// ORVENDALE_FUZZ_SEED replaces the fixed seed a robustness run starts from.
+inline std::uint64_t FuzzSeed(std::uint64_t default_seed) {
+  return SeedFromEnvironment("ORVENDALE_FUZZ_SEED").value_or(default_seed);
+}
+
+// The seeds of one part of a robustness run split into `parts` test cases
+// (so that the shards of the test executable share the work): seeds
+// base, base + 1, ... for `default_count` scaled by ORVENDALE_FUZZ_ITERATIONS,
+// this part's share. ORVENDALE_FUZZ_REPLAY=<seed> runs that one seed alone,
+// in part 0.
+inline std::vector<std::uint64_t> FuzzSeeds(std::uint64_t default_base, long default_count, int part,
+                                            int parts) {
+  if (const auto replay = SeedFromEnvironment("ORVENDALE_FUZZ_REPLAY")) {
+    return part == 0 ? std::vector<std::uint64_t>{*replay} : std::vector<std::uint64_t>{};
+  }
+  const std::uint64_t base = FuzzSeed(default_base);
+  const long count = FuzzIterations(default_count);
+  std::vector<std::uint64_t> seeds;
+  for (long i = count * part / parts; i < count * (part + 1) / parts; ++i) {
+    seeds.push_back(base + static_cast<std::uint64_t>(i));
+  }
+  return seeds;
 }
 
 // splitmix64: small, and the same sequence for a seed everywhere (the
@@ -101,9 +132,9 @@ class StepLog {
     ++count_;
   }
   std::string Text() const {
-    std::string text = what_ + ": seed " + std::to_string(seed_) + " (ORVENDALE_FUZZ_SEED=" +
-                       std::to_string(seed_) + " ORVENDALE_FUZZ_ITERATIONS=1 replays it), step " +
-                       std::to_string(count_) + "; the last steps:\n";
+    std::string text = what_ + ": seed " + std::to_string(seed_) + " (ORVENDALE_FUZZ_REPLAY=" +
+                       std::to_string(seed_) + " replays it), step " + std::to_string(count_) +
+                       "; the last steps:\n";
     const std::size_t first = count_ > kKept ? count_ - kKept : 0;
     for (std::size_t i = first; i < count_; ++i) {
       text += "  #" + std::to_string(i + 1) + " " + steps_[i % kKept] + "\n";
@@ -122,14 +153,18 @@ class StepLog {
       [[maybe_unused]] const ssize_t n = ::write(2, text.data(), text.size());
     }
   }
-#ifdef ORV_FUZZ_SANITIZED
-  static void InstallDeathHook() { __sanitizer_set_death_callback(&PrintCurrent); }
-#else
   static void OnSignal(int sig) {
     PrintCurrent();
     std::signal(sig, SIG_DFL);
     std::raise(sig);
   }
+#ifdef ORV_FUZZ_SANITIZED
+  // The address sanitizer handles the crashes itself and then calls back.
+  static void InstallDeathHook() {
+    __sanitizer_set_death_callback(&PrintCurrent);
+    std::signal(SIGABRT, &OnSignal);
+  }
+#else
   static void InstallDeathHook() {
     for (int sig : {SIGSEGV, SIGABRT, SIGFPE, SIGBUS, SIGILL}) std::signal(sig, &OnSignal);
   }
