@@ -226,11 +226,34 @@ int MakeLockedTemporary(const std::filesystem::path& target, std::string& path) 
 
 }  // namespace
 
+namespace {
+
+// The file a replacement writes: a link is followed, so a settings file the
+// user keeps elsewhere through a link is updated there and the link stays.
+std::filesystem::path FileBehindLinks(const std::filesystem::path& path) {
+  std::error_code ec;
+  if (!std::filesystem::is_symlink(std::filesystem::symlink_status(path, ec))) return path;
+  const std::filesystem::path real = std::filesystem::weakly_canonical(path, ec);
+  return ec ? path : real;
+}
+
+// The permissions the replacement gets: the old file's, or for a new file
+// what the user's file-creation mask gives (a temporary is made 0600).
+mode_t ModeFor(const std::filesystem::path& target) {
+  struct stat st {};
+  if (::stat(target.c_str(), &st) == 0) return st.st_mode & 07777;
+  const mode_t mask = ::umask(0);
+  ::umask(mask);
+  return 0666 & ~mask;
+}
+
+}  // namespace
+
 void ReplaceFileWithLines(const FolderItem& file, const std::vector<std::string>& lines) {
-  const std::filesystem::path target = file.Path();
+  const std::filesystem::path target = FileBehindLinks(file.Path());
   // Every failure names the file the user would look for, and why.
-  const auto failed = [&target](int err) {
-    return IOException("cannot write \"" + target.string() + "\": " + std::strerror(err));
+  const auto failed = [path = file.Path()](int err) {
+    return IOException("cannot write \"" + path.string() + "\": " + std::strerror(err));
   };
   std::filesystem::path folder = target.parent_path().lexically_normal();
   if (!folder.has_filename()) folder = folder.parent_path();
@@ -249,7 +272,8 @@ void ReplaceFileWithLines(const FolderItem& file, const std::vector<std::string>
     content += line;
     content += '\n';
   }
-  int err = WriteAll(fd, content);
+  int err = ::fchmod(fd, ModeFor(target)) == 0 ? 0 : errno;
+  if (err == 0) err = WriteAll(fd, content);
   if (err == 0 && ::fsync(fd) != 0) err = errno;
   // Renamed while still locked, so no one tidying takes it for abandoned.
   if (err == 0 && ::rename(temporary.c_str(), target.c_str()) != 0) err = errno;

@@ -104,6 +104,29 @@ TEST_F(FilesTest, AFailedReplaceKeepsTheOldFileAndLeavesNoTemporary) {
   EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator{}), 1);
 }
 
+// A replacement is the same file to the user: its permissions stay, a new
+// file follows the creation mask, and a link keeps pointing at the file it
+// names, which gets the new lines.
+TEST_F(FilesTest, AReplacementKeepsPermissionsAndLinks) {
+  const tk::FolderItem folder(dir_);
+  Write(dir_ / "kept", "old\n");
+  ::chmod((dir_ / "kept").c_str(), 0640);
+  tk::ReplaceFileWithLines(folder.Child("kept"), {"new"});
+  EXPECT_EQ(fs::status(dir_ / "kept").permissions() & fs::perms::all, fs::perms(0640));
+
+  const mode_t mask = ::umask(022);
+  tk::ReplaceFileWithLines(folder.Child("fresh"), {"a"});
+  ::umask(mask);
+  EXPECT_EQ(fs::status(dir_ / "fresh").permissions() & fs::perms::all, fs::perms(0644));
+
+  fs::create_directory(dir_ / "elsewhere");
+  Write(dir_ / "elsewhere" / "real", "old\n");
+  fs::create_symlink(dir_ / "elsewhere" / "real", dir_ / "link");
+  tk::ReplaceFileWithLines(folder.Child("link"), {"through the link"});
+  EXPECT_TRUE(fs::is_symlink(dir_ / "link"));
+  EXPECT_EQ(Read(dir_ / "elsewhere" / "real"), "through the link\n");
+}
+
 TEST_F(FilesTest, AMissingFolderIsMadeAndAFileInItsPlaceIsNamed) {
   EXPECT_EQ(ReplaceError(dir_ / "new" / "folder" / "f", {"x"}), "");
   EXPECT_EQ(Read(dir_ / "new" / "folder" / "f"), "x\n");
