@@ -32,7 +32,7 @@ BENCHMARK(BM_Pwm10Calculate)->Unit(benchmark::kMicrosecond);
 // The period-register rows alone, without the list: 8 x 256.
 void BM_Pwm10Rows(benchmark::State& state) {
   for (auto _ : state) {
-    for (std::uint8_t prescaler : orv::pwm10::PrescalerSet(kLargestSet)) {
+    for (std::uint8_t prescaler : orv::PrescalerSet(kLargestSet)) {
       for (std::uint16_t pr = 0; pr < orv::pwm10::kGroupRows; ++pr) {
         benchmark::DoNotOptimize(orv::pwm10::PeriodRow(8000000, prescaler, pr));
       }
