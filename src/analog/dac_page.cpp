@@ -24,13 +24,10 @@ void WinApp::Calculate_DAC() {
   dac::CodeRowTexts texts(count, tk::Val(TextField_dac_vsp().Text()), tk::Val(TextField_dac_vsn().Text()));
   for (std::uint32_t code = 0; code < count; ++code) {
     texts.Write(code);
-    list.AddRow(texts.Code());
-    const std::int64_t row = list.ListCount() - 1;
-    list.SetCellAlignment(row, 0, kCellAlignCentred);
-    list.SetCell(row, 1, texts.Output());
-    list.SetCellAlignment(row, 1, kCellAlignRight);
-    list.SetCell(row, 2, texts.Percentage());
-    list.SetCellAlignment(row, 2, kCellAlignRight);
+    const tk::Listbox::NewCell row[] = {{texts.Code(), kCellAlignCentred},
+                                        {texts.Output(), kCellAlignRight},
+                                        {texts.Percentage(), kCellAlignRight}};
+    list.AddRowCells(row);
   }
 }
 

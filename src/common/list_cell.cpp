@@ -1,5 +1,9 @@
 #include "common/list_cell.h"
 
+#include <algorithm>
+#include <array>
+#include <vector>
+
 #include "toolkit/controls.h"
 
 namespace orv {
@@ -9,18 +13,17 @@ static_assert(kCellAlignRight == tk::Listbox::kAlignRight);
 static_assert(kCellAlignUnset == tk::Listbox::kAlignDefault);
 
 void AppendRow(tk::Listbox& list, std::span<const ListCell> cells) {
-  list.AddRow(cells.empty() ? std::string_view{} : std::string_view{cells[0].text});
-  for (std::size_t c = 1; c < cells.size(); ++c) {
-    if (!cells[c].text.empty()) {
-      list.SetCell(list.ListCount() - 1, static_cast<std::int64_t>(c), cells[c].text);
-    }
+  // The rows of the pages are a few cells wide: no allocation for them.
+  constexpr std::size_t kInPlace = 8;
+  std::array<tk::Listbox::NewCell, kInPlace> in_place;
+  std::vector<tk::Listbox::NewCell> wide;
+  std::span<tk::Listbox::NewCell> out(in_place.data(), std::min(cells.size(), kInPlace));
+  if (cells.size() > kInPlace) {
+    wide.resize(cells.size());
+    out = wide;
   }
-  for (std::size_t c = 0; c < cells.size(); ++c) {
-    if (cells[c].align != kCellAlignUnset) {
-      list.SetCellAlignment(list.ListCount() - 1, static_cast<std::int64_t>(c), cells[c].align);
-    }
-    if (cells[c].bold) list.SetCellBold(list.ListCount() - 1, static_cast<std::int64_t>(c), true);
-  }
+  for (std::size_t c = 0; c < cells.size(); ++c) out[c] = {cells[c].text, cells[c].align, cells[c].bold};
+  list.AddRowCells(out);
 }
 
 }  // namespace orv

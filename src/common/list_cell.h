@@ -25,10 +25,10 @@ struct ListCell {
   friend bool operator==(const ListCell&, const ListCell&) = default;
 };
 
-// Appends one row whose first cell holds cells[0] and writes the others into
-// the row just appended (the row count less one, read before every write).
-// Empty texts, unset alignments and plain cells are not written, so they keep
-// the list's defaults. Cells beyond the list's columns are an error of the list.
+// Appends one row holding the cells, whole, with one notification of the
+// list's front end. Cells beyond the row keep the list's defaults (no text,
+// unset alignment, plain); cells beyond the list's columns are an error of
+// the list, which then appends nothing.
 void AppendRow(tk::Listbox& list, std::span<const ListCell> cells);
 
 }  // namespace orv

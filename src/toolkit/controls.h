@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -317,6 +318,9 @@ class TabPanel : public Control {
   std::int64_t value_ = 0;
 };
 
+// The cells' texts stand one after another in one buffer of the list, each
+// cell holding where its text starts and how long it is: a list of a hundred
+// thousand rows costs no allocation per cell.
 class Listbox : public Control {
  public:
   using CellBackgroundPaintHandler =
@@ -327,6 +331,13 @@ class Listbox : public Control {
   static constexpr std::int64_t kAlignLeft = 1;
   static constexpr std::int64_t kAlignCenter = 2;
   static constexpr std::int64_t kAlignRight = 3;
+
+  // One cell of a row appended whole.
+  struct NewCell {
+    std::string_view text;
+    std::int64_t align = kAlignDefault;
+    bool bold = false;
+  };
 
   explicit Listbox(Window& window) : Control(window, Kind::Listbox) {}
 
@@ -341,9 +352,14 @@ class Listbox : public Control {
   std::int64_t ListCount() const { return row_count_; }
   // Appends a row whose first cell holds `first` and the others nothing.
   void AddRow(std::string_view first = {});
+  // Appends a row holding these cells, the rest empty, and tells the front end
+  // once. More cells than columns, or an alignment that is not a code, is an
+  // OutOfBoundsException and appends nothing.
+  void AddRowCells(std::span<const NewCell> cells);
   void RemoveRow(std::int64_t row);
   void DeleteAllRows();
-  const std::string& Cell(std::int64_t row, std::int64_t column) const;
+  // The cell's text, valid until the list next changes.
+  std::string_view Cell(std::int64_t row, std::int64_t column) const;
   void SetCell(std::int64_t row, std::int64_t column, std::string_view text);
   std::int64_t CellAlignment(std::int64_t row, std::int64_t column) const;
   void SetCellAlignment(std::int64_t row, std::int64_t column, std::int64_t align);
@@ -364,15 +380,26 @@ class Listbox : public Control {
 
  private:
   struct CellData {
-    std::string text;
+    std::uint32_t start = 0;  // in texts_
+    std::uint32_t size = 0;
     std::uint8_t align = 0;
     bool bold = false;
   };
   std::size_t Offset(std::int64_t row, std::int64_t column) const;
+  // Stores a cell's new text: in its old place when it fits there, else at
+  // the end of the buffer.
+  void StoreText(CellData& cell, std::string_view text);
+  // Text at the end of the buffer, for a cell of a new row.
+  CellData AppendText(std::string_view text);
+  // Rewrites the buffer with the live texts only, once most of it is dead.
+  void CompactWhenSparse();
+  void Compact();
 
   std::int64_t column_count_ = 1;
   std::string column_widths_;
   std::vector<CellData> cells_;  // row-major, column_count_ cells a row
+  std::string texts_;            // every cell's text, one after another
+  std::size_t dead_bytes_ = 0;   // text in texts_ that no cell shows any more
   std::int64_t row_count_ = 0;
   std::int64_t scroll_position_ = 0;
   bool scroll_bar_vertical_ = true;

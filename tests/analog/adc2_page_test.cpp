@@ -39,7 +39,7 @@ class Adc2Page : public AppFixture {
   std::vector<std::string> Cells(tk::Listbox& list) {
     std::vector<std::string> cells;
     for (std::int64_t r = 0; r < list.ListCount(); ++r) {
-      for (std::int64_t c = 0; c < 3; ++c) cells.push_back(list.Cell(r, c));
+      for (std::int64_t c = 0; c < 3; ++c) cells.emplace_back(list.Cell(r, c));
     }
     return cells;
   }

@@ -112,7 +112,7 @@ class DacList : public AppFixture {
     tk::Listbox& list = win().Listbox_DAC();
     std::vector<std::string> texts;
     for (std::int64_t r = 0; r < list.ListCount(); ++r) {
-      for (std::int64_t c = 0; c < 3; ++c) texts.push_back(list.Cell(r, c));
+      for (std::int64_t c = 0; c < 3; ++c) texts.emplace_back(list.Cell(r, c));
     }
     return texts;
   }

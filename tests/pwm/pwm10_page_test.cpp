@@ -29,7 +29,7 @@ class Pwm10Page : public AppFixture {
   std::vector<std::string> Cells() {
     std::vector<std::string> cells;
     for (std::int64_t r = 0; r < List().ListCount(); ++r) {
-      for (std::int64_t c = 0; c < 4; ++c) cells.push_back(List().Cell(r, c));
+      for (std::int64_t c = 0; c < 4; ++c) cells.emplace_back(List().Cell(r, c));
     }
     return cells;
   }

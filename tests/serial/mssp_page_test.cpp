@@ -23,7 +23,7 @@ void ExpectListIs(tk::Listbox& list, const std::vector<mssp::Row>& rows) {
     for (std::size_t c = 0; c < mssp::kColumns; ++c) {
       const auto row = static_cast<std::int64_t>(r);
       const auto column = static_cast<std::int64_t>(c);
-      EXPECT_EQ((ListCell{list.Cell(row, column), list.CellAlignment(row, column), list.CellBold(row, column)}),
+      EXPECT_EQ((ListCell{std::string(list.Cell(row, column)), list.CellAlignment(row, column), list.CellBold(row, column)}),
                 rows[r][c])
           << "row " << r << ", column " << c;
     }

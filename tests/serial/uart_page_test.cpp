@@ -20,7 +20,7 @@ class UartPage : public AppFixture {
 ListCell CellAt(tk::Listbox& list, std::size_t r, std::size_t c) {
   const auto row = static_cast<std::int64_t>(r);
   const auto column = static_cast<std::int64_t>(c);
-  return ListCell{list.Cell(row, column), list.CellAlignment(row, column), list.CellBold(row, column)};
+  return ListCell{std::string(list.Cell(row, column)), list.CellAlignment(row, column), list.CellBold(row, column)};
 }
 
 void ExpectListIs(tk::Listbox& list, const std::vector<uart::PlanLine>& plan, std::uint32_t fosc) {

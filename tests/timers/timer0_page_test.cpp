@@ -299,7 +299,7 @@ TEST_F(Timer0Page, TableFollowsTheOtherClockOnly) {
   EXPECT_EQ(list.Cell(2, 4), "7.812500 ms");
   std::vector<std::string> first;
   for (std::int64_t r = 0; r < list.ListCount(); ++r) {
-    for (std::int64_t c = 0; c < 6; ++c) first.push_back(list.Cell(r, c));
+    for (std::int64_t c = 0; c < 6; ++c) first.emplace_back(list.Cell(r, c));
   }
 
   // Mode, ratios and preload feed the live timing only, and "All" nothing here.
@@ -311,7 +311,7 @@ TEST_F(Timer0Page, TableFollowsTheOtherClockOnly) {
   Calculate();
   std::vector<std::string> second;
   for (std::int64_t r = 0; r < list.ListCount(); ++r) {
-    for (std::int64_t c = 0; c < 6; ++c) second.push_back(list.Cell(r, c));
+    for (std::int64_t c = 0; c < 6; ++c) second.emplace_back(list.Cell(r, c));
   }
   EXPECT_EQ(first, second);
 

@@ -70,7 +70,7 @@ class Timer1Page : public AppFixture {
     tk::Listbox& list = win().Listbox_tmr1();
     std::vector<std::string> cells;
     for (std::int64_t r = 0; r < list.ListCount(); ++r) {
-      for (std::int64_t c = 0; c < 5; ++c) cells.push_back(list.Cell(r, c));
+      for (std::int64_t c = 0; c < 5; ++c) cells.emplace_back(list.Cell(r, c));
     }
     return cells;
   }

@@ -25,7 +25,7 @@ class Timer2Page : public AppFixture {
   std::vector<std::string> Texts() {
     std::vector<std::string> texts;
     for (std::int64_t r = 0; r < List().ListCount(); ++r) {
-      for (std::int64_t c = 0; c < 5; ++c) texts.push_back(List().Cell(r, c));
+      for (std::int64_t c = 0; c < 5; ++c) texts.emplace_back(List().Cell(r, c));
     }
     return texts;
   }

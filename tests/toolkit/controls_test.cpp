@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -239,6 +240,112 @@ TEST(Listbox, RowsCellsAlignmentAndBold) {
   l.DeleteAllRows();
   EXPECT_EQ(l.ListCount(), 0);
   EXPECT_THROW(l.RemoveRow(0), tk::OutOfBoundsException);
+}
+
+// Counts what the list tells its front end.
+struct AspectCounter : tk::ControlObserver {
+  int rows = 0;
+  int cells = 0;
+  void ControlChanged(tk::Control&, tk::Aspect aspect) override {
+    if (aspect == tk::Aspect::Rows) ++rows;
+    if (aspect == tk::Aspect::Cells) ++cells;
+  }
+};
+
+TEST(Listbox, AWholeRowAtOnceWithOneNotification) {
+  Recorder w;
+  auto& l = w.Add<tk::Listbox>("list");
+  l.SetColumnCount(4);
+  AspectCounter seen;
+  l.SetObserver(&seen);
+  const tk::Listbox::NewCell row[] = {
+      {"1:16", tk::Listbox::kAlignCenter}, {}, {"62.500000 ns", tk::Listbox::kAlignRight, true}};
+  l.AddRowCells(row);
+  EXPECT_EQ(seen.rows, 1);
+  EXPECT_EQ(seen.cells, 0);
+  ASSERT_EQ(l.ListCount(), 1);
+  EXPECT_EQ(l.Cell(0, 0), "1:16");
+  EXPECT_EQ(l.CellAlignment(0, 0), tk::Listbox::kAlignCenter);
+  EXPECT_EQ(l.Cell(0, 1), "");
+  EXPECT_EQ(l.Cell(0, 2), "62.500000 ns");
+  EXPECT_EQ(l.CellAlignment(0, 2), tk::Listbox::kAlignRight);
+  EXPECT_TRUE(l.CellBold(0, 2));
+  EXPECT_EQ(l.Cell(0, 3), "");  // beyond the cells given
+  EXPECT_FALSE(l.CellBold(0, 3));
+
+  // A faulty row appends nothing.
+  const tk::Listbox::NewCell too_wide[5] = {{"a"}, {"b"}, {"c"}, {"d"}, {"e"}};
+  EXPECT_THROW(l.AddRowCells(too_wide), tk::OutOfBoundsException);
+  const tk::Listbox::NewCell bad_alignment[] = {{"a", 4}};
+  EXPECT_THROW(l.AddRowCells(bad_alignment), tk::OutOfBoundsException);
+  EXPECT_EQ(l.ListCount(), 1);
+  l.SetObserver(nullptr);
+}
+
+// The cells share one text buffer: whatever is written, removed or moved
+// (a longer text, a shorter one, another cell's text, rows removed, columns
+// changed, enough overwrites to make the buffer rewrite itself), every cell
+// reads what was last written to it. Checked against plain strings, step by
+// step, over a seeded run.
+TEST(Listbox, EveryCellKeepsItsTextThroughAnyEdit) {
+  Recorder w;
+  auto& l = w.Add<tk::Listbox>("list");
+  l.SetColumnCount(3);
+  std::vector<std::vector<std::string>> expected;
+  std::mt19937 random(24);
+  const auto pick = [&random](std::size_t n) { return std::uniform_int_distribution<std::size_t>(0, n - 1)(random); };
+  const auto text = [&] { return std::string(pick(40), static_cast<char>('a' + pick(26))) + std::to_string(pick(1000)); };
+  for (int step = 0; step < 4000; ++step) {
+    const std::size_t columns = static_cast<std::size_t>(l.ColumnCount());
+    const std::size_t op = expected.empty() ? pick(2) : pick(10);
+    if (op == 0) {
+      const std::string first = text();
+      l.AddRow(first);
+      expected.emplace_back(columns);
+      expected.back()[0] = first;
+    } else if (op == 1) {
+      std::vector<std::string> texts(pick(columns) + 1);
+      std::vector<tk::Listbox::NewCell> cells;
+      for (std::string& t : texts) {
+        t = text();
+        cells.push_back({t});
+      }
+      l.AddRowCells(cells);
+      texts.resize(columns);
+      expected.push_back(texts);
+    } else if (op <= 5) {
+      const std::size_t r = pick(expected.size());
+      const std::size_t c = pick(columns);
+      const std::string t = text();
+      l.SetCell(static_cast<std::int64_t>(r), static_cast<std::int64_t>(c), t);
+      expected[r][c] = t;
+    } else if (op == 6) {
+      // Another cell's text, read from the list itself.
+      const std::size_t r = pick(expected.size()), c = pick(columns);
+      const std::size_t from_r = pick(expected.size()), from_c = pick(columns);
+      l.SetCell(static_cast<std::int64_t>(r), static_cast<std::int64_t>(c),
+                l.Cell(static_cast<std::int64_t>(from_r), static_cast<std::int64_t>(from_c)));
+      expected[r][c] = expected[from_r][from_c];
+    } else if (op == 7) {
+      const std::size_t r = pick(expected.size());
+      l.RemoveRow(static_cast<std::int64_t>(r));
+      expected.erase(expected.begin() + static_cast<std::ptrdiff_t>(r));
+    } else if (op == 8) {
+      const std::size_t now = pick(4) + 1;
+      l.SetColumnCount(static_cast<std::int64_t>(now));
+      for (auto& row : expected) row.resize(now);
+    } else if (pick(20) == 0) {
+      l.DeleteAllRows();
+      expected.clear();
+    }
+    ASSERT_EQ(l.ListCount(), static_cast<std::int64_t>(expected.size())) << "step " << step;
+    for (std::size_t r = 0; r < expected.size(); ++r) {
+      for (std::size_t c = 0; c < expected[r].size(); ++c) {
+        ASSERT_EQ(l.Cell(static_cast<std::int64_t>(r), static_cast<std::int64_t>(c)), expected[r][c])
+            << "step " << step << " cell " << r << "," << c;
+      }
+    }
+  }
 }
 
 TEST(Listbox, ProportionalColumnWidthsFillTheList) {

@@ -96,7 +96,7 @@ void CellPainter::paint(QPainter* painter, const QStyleOptionViewItem& option, c
   const int column = index.column();
   PaintBackground(*painter, option.rect, row, column);
   if (row >= list_.ListCount() || column >= list_.ColumnCount()) return;
-  const std::string& text = list_.Cell(row, column);
+  const std::string_view text = list_.Cell(row, column);
   if (text.empty()) return;
   painter->save();
   if (list_.CellBold(row, column)) {
