@@ -54,6 +54,11 @@ TEST_F(RealApplication, OpensTheMainWindowAndSavesOnClose) {
     ASSERT_EQ(host->menuBar()->actions().size(), 2);
     EXPECT_EQ(host->menuBar()->actions()[0]->text(), QStringLiteral("File"));
 
+    // The widgets of a page are made when it is first shown.
+    EXPECT_NE(host->WidgetFor(win.Listbox_tmr0()), nullptr);
+    EXPECT_EQ(host->WidgetFor(win.Listbox_DAC()), nullptr);
+    for (std::int64_t page = win.TabPanel_c().PageCount() - 1; page >= 0; --page) win.TabPanel_c().UserSelect(page);
+
     // Every control stands at its place, and its design text fits its box.
     ASSERT_FALSE(win.Controls().empty());
     for (tk::Control* c : win.Controls()) {

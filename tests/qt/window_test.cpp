@@ -2,6 +2,7 @@
 // step with the model, its menu bar and its close box.
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 
@@ -38,15 +39,23 @@ QRect Bounds(const tk::Control& c) {
 TEST_F(QtWindowTest, ShowsEveryControlAtItsContentPlace) {
   EXPECT_EQ(host().windowTitle(), QStringLiteral("Test window"));
   EXPECT_EQ(host().content().size(), QSize(400, 300));
+  // The second page's widgets are made when it is first shown.
+  EXPECT_EQ(host().WidgetFor(*win_->unit), nullptr);
+  EXPECT_EQ(host().WidgetFor(*win_->line), nullptr);
+  win_->tabs->SetValue(1);
   for (tk::Control* c : win_->Controls()) {
     QWidget* w = host().WidgetFor(*c);
     ASSERT_NE(w, nullptr) << c->name();
     EXPECT_EQ(w->parentWidget(), &host().content()) << c->name();
     EXPECT_EQ(w->geometry(), Bounds(*c)) << c->name();
   }
-  // Stacked in creation order: the panel lies below the controls on its pages.
+  // Stacked in creation order, a page made late included: the panel lies
+  // below the controls on its pages, and those below the window's own
+  // controls made after them.
   const QObjectList& children = host().content().children();
-  EXPECT_LT(children.indexOf(host().WidgetFor(*win_->tabs)), children.indexOf(host().WidgetFor(*win_->radio_a)));
+  std::vector<qsizetype> stacking;
+  for (tk::Control* c : win_->Controls()) stacking.push_back(children.indexOf(host().WidgetFor(*c)));
+  EXPECT_TRUE(std::is_sorted(stacking.begin(), stacking.end()));
   EXPECT_EQ(widget<QTabWidget>(*win_->tabs).count(), 2);
   EXPECT_EQ(widget<QRadioButton>(*win_->radio_b).text(), QStringLiteral("Other:"));
   EXPECT_EQ(widget<QPushButton>(*win_->push).text(), QStringLiteral("Calculate"));
@@ -54,7 +63,21 @@ TEST_F(QtWindowTest, ShowsEveryControlAtItsContentPlace) {
   EXPECT_TRUE(widget<QRadioButton>(*win_->radio_a).isChecked());
 }
 
+TEST_F(QtWindowTest, APageMadeLateShowsWhatItsControlsHold) {
+  // Changed while the page had no widgets yet.
+  win_->unit->SetText("ns");
+  win_->unit->SetTextAlign(1);
+  win_->tabs->SetValue(1);
+  auto& unit = widget<QLabel>(*win_->unit);
+  EXPECT_TRUE(unit.isVisible());
+  EXPECT_EQ(unit.text(), QStringLiteral("ns"));
+  EXPECT_EQ(unit.alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
+  win_->tabs->SetValue(0);
+  EXPECT_FALSE(unit.isVisible());
+}
+
 TEST_F(QtWindowTest, LabelsShowTheMicroSignWithTheirAlignment) {
+  win_->tabs->SetValue(1);
   auto& unit = widget<QLabel>(*win_->unit);
   EXPECT_EQ(unit.text(), QString(QChar(0x00B5)) + QStringLiteral("s"));
   EXPECT_EQ(unit.alignment() & Qt::AlignHorizontal_Mask, Qt::AlignRight);
@@ -80,7 +103,7 @@ TEST_F(QtWindowTest, ACanvasShowsItsBackdropPicture) {
 
 TEST_F(QtWindowTest, ControlsOnAPageAreShownOnlyWhileItIsSelected) {
   EXPECT_TRUE(widget<QRadioButton>(*win_->radio_a).isVisible());
-  EXPECT_FALSE(widget<QLabel>(*win_->unit).isVisible());
+  EXPECT_EQ(host().WidgetFor(*win_->unit), nullptr);  // made when its page is first shown
   EXPECT_TRUE(widget<QLineEdit>(*win_->field).isVisible());  // on the window itself
 
   auto& bar = *widget<QTabWidget>(*win_->tabs).tabBar();

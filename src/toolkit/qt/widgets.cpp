@@ -285,8 +285,8 @@ class PopupWidget final : public QComboBox, public Binding {
 
 class TabWidget final : public QTabWidget, public Binding {
  public:
-  TabWidget(TabPanel& panel, QWidget& parent, std::function<void()> visibility_changed)
-      : QTabWidget(&parent), Binding(panel, *this), panel_(panel), visibility_changed_(std::move(visibility_changed)) {
+  TabWidget(TabPanel& panel, QWidget& parent, std::function<void(Aspect)> panel_changed)
+      : QTabWidget(&parent), Binding(panel, *this), panel_(panel), panel_changed_(std::move(panel_changed)) {
     tabBar()->setUsesScrollButtons(false);
     tabBar()->setElideMode(Qt::ElideNone);
     tabBar()->setExpanding(false);
@@ -314,17 +314,18 @@ class TabWidget final : public QTabWidget, public Binding {
       for (const std::string& title : panel_.Pages()) addTab(new QWidget, FromModel(title));
     }
     if (panel_.Value() >= 0 && panel_.Value() < count()) setCurrentIndex(static_cast<int>(panel_.Value()));
+    if (aspect == Aspect::Value && panel_changed_) panel_changed_(Aspect::Value);
   }
 
  protected:
   // The controls on the pages are shown only while the panel is.
   void SyncVisibility() override {
     Binding::SyncVisibility();
-    if (visibility_changed_) visibility_changed_();
+    if (panel_changed_) panel_changed_(Aspect::Visibility);
   }
 
   TabPanel& panel_;
-  std::function<void()> visibility_changed_;
+  std::function<void(Aspect)> panel_changed_;
 };
 
 // ---------------------------------------------------------------------------
@@ -366,7 +367,7 @@ class SeparatorWidget final : public QFrame, public Binding {
 
 }  // namespace
 
-QWidget* CreateControlWidget(Control& control, QWidget& content, std::function<void()> visibility_changed) {
+QWidget* CreateControlWidget(Control& control, QWidget& content, std::function<void(Aspect)> panel_changed) {
   QWidget* widget = nullptr;
   switch (control.kind()) {
     case Kind::Label: widget = new LabelWidget(static_cast<Label&>(control), content); break;
@@ -376,7 +377,7 @@ QWidget* CreateControlWidget(Control& control, QWidget& content, std::function<v
     case Kind::CheckBox: widget = new CheckWidget(static_cast<CheckBox&>(control), content); break;
     case Kind::PopupMenu: widget = new PopupWidget(static_cast<PopupMenu&>(control), content); break;
     case Kind::TabPanel:
-      widget = new TabWidget(static_cast<TabPanel&>(control), content, std::move(visibility_changed));
+      widget = new TabWidget(static_cast<TabPanel&>(control), content, std::move(panel_changed));
       break;
     case Kind::Canvas: widget = new CanvasWidget(static_cast<Canvas&>(control), content); break;
     case Kind::Separator: widget = new SeparatorWidget(static_cast<Separator&>(control), content); break;

@@ -46,9 +46,10 @@ class Binding : public ControlObserver {
 QString FromModel(std::string_view text);
 
 // Creates the widget for a control as a child of `content`, showing the
-// control's present state. `visibility_changed` runs when the tab panel's
-// own visibility changes, since the controls on its pages follow it.
-QWidget* CreateControlWidget(Control& control, QWidget& content, std::function<void()> visibility_changed);
+// control's present state. `panel_changed` runs when a tab panel's own
+// visibility (Aspect::Visibility) or its selected page (Aspect::Value)
+// changes, since the controls on its pages follow both.
+QWidget* CreateControlWidget(Control& control, QWidget& content, std::function<void(Aspect)> panel_changed);
 
 // The binding of a widget made by CreateControlWidget, or none.
 Binding* BindingOf(QWidget* widget);

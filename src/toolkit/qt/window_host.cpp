@@ -96,20 +96,74 @@ WindowHost::~WindowHost() {
 }
 
 QWidget* WindowHost::WidgetFor(const Control& control) const {
-  for (const auto& w : widgets_) {
-    if (Binding* b = BindingOf(w.data()); b != nullptr && &b->control() == &control) return w.data();
+  for (const Placed& p : widgets_) {
+    if (p.control == &control) return p.widget.data();
   }
   return nullptr;
 }
 
+namespace {
+
+// Whether the control stands on the window or on the selected page of a
+// shown panel: its widget is needed now.
+bool OnShownPage(const Control& control) {
+  const TabPanel* panel = control.Parent();
+  if (panel == nullptr) return true;
+  if (!panel->IsShown()) return false;
+  return control.TabPanelIndex() <= 0 || panel->Value() == control.TabPanelIndex() - 1;
+}
+
+}  // namespace
+
 void WindowHost::AddWidget(Control& control) {
-  widgets_.emplace_back(CreateControlWidget(control, *content_, [this] { SyncVisibilityOfAll(); }));
+  widgets_.push_back(Placed{&control, nullptr});
+  if (control.Parent() == nullptr) MakeWidget(widgets_.size() - 1);
+  else if (shown_) MakeShownWidgets();
+}
+
+void WindowHost::MakeWidget(std::size_t index) {
+  Placed& placed = widgets_[index];
+  placed.made = true;
+  QWidget* widget =
+      CreateControlWidget(*placed.control, *content_, [this](Aspect aspect) { PanelChanged(aspect); });
+  widgets_[index].widget = widget;
+  // Stacked in creation order, also when made later than the ones after it.
+  for (std::size_t next = index + 1; next < widgets_.size(); ++next) {
+    if (QWidget* above = widgets_[next].widget.data()) {
+      widget->stackUnder(above);
+      break;
+    }
+  }
   ScheduleTabOrder();
 }
 
+void WindowHost::MakeShownWidgets() {
+  if (!shown_) return;
+  // Making a panel's widget may show pages of its own: the nested call only
+  // asks for another pass.
+  if (making_) {
+    make_again_ = true;
+    return;
+  }
+  making_ = true;
+  do {
+    make_again_ = false;
+    for (std::size_t i = 0; i < widgets_.size(); ++i) {
+      if (!widgets_[i].made && OnShownPage(*widgets_[i].control)) MakeWidget(i);
+    }
+  } while (make_again_);
+  making_ = false;
+}
+
+void WindowHost::PanelChanged(Aspect aspect) {
+  MakeShownWidgets();
+  // The controls on the pages follow their panel's own visibility.
+  if (aspect == Aspect::Visibility) SyncVisibilityOfAll();
+}
+
 void WindowHost::SyncVisibilityOfAll() {
-  for (const auto& w : widgets_) {
-    if (Binding* b = BindingOf(w.data())) b->Binding::SyncVisibility();
+  for (const Placed& p : widgets_) {
+    if (Binding* b = BindingOf(p.widget.data())) b->Binding::SyncVisibility();
   }
 }
 
@@ -212,6 +266,7 @@ void WindowHost::ShowFromModel() {
   ApplyLimits();
   ApplyGeometry();
   shown_ = true;
+  MakeShownWidgets();
   if (window_.Minimized()) showMinimized();
   else if (window_.Zoomed()) showMaximized();
   else show();
@@ -278,8 +333,8 @@ void WindowHost::ApplyTabOrder() {
     QWidget* widget;
   };
   std::vector<Entry> entries;
-  for (const auto& w : widgets_) {
-    if (Binding* b = BindingOf(w.data())) entries.push_back({&b->control(), w.data()});
+  for (const Placed& p : widgets_) {
+    if (p.widget) entries.push_back({p.control, p.widget.data()});
   }
   const auto by_tab_index = [](const Entry& a, const Entry& b) {
     if (a.control->TabPanelIndex() != b.control->TabPanelIndex()) {

@@ -1,6 +1,7 @@
 // A real window for a toolkit window: title, buttons, menu bar, content area
 // with one widget per control, and its geometry kept in step with the model
-// in content-area coordinates.
+// in content-area coordinates. The widgets of a tab page are made when the
+// page is first shown: a window of many pages opens as fast as one.
 #pragma once
 
 #include <string_view>
@@ -30,7 +31,8 @@ class WindowHost final : public QMainWindow, public WindowObserver {
 
   Window& window() const { return window_; }
   QWidget& content() const { return *content_; }
-  // The widget showing a control, or none.
+  // The widget showing a control; none while the control stands on a page
+  // that has not been shown yet.
   QWidget* WidgetFor(const Control& control) const;
 
   // Shows the window where the model has it (deferred by WindowOpened so that
@@ -56,6 +58,11 @@ class WindowHost final : public QMainWindow, public WindowObserver {
 
  private:
   void AddWidget(Control& control);
+  // Makes the widgets of the controls that stand on a shown page and have
+  // none yet (none at all before the window is shown).
+  void MakeShownWidgets();
+  void MakeWidget(std::size_t index);
+  void PanelChanged(Aspect aspect);
   void SyncVisibilityOfAll();
   void ScheduleGeometry();
   void ApplyGeometry();
@@ -69,7 +76,14 @@ class WindowHost final : public QMainWindow, public WindowObserver {
   Window& window_;
   QtFrontEnd& front_end_;
   QWidget* content_;
-  std::vector<QPointer<QWidget>> widgets_;  // in creation order
+  struct Placed {
+    Control* control;
+    QPointer<QWidget> widget;  // none until its page is first shown
+    bool made = false;
+  };
+  std::vector<Placed> widgets_;  // in creation order, which is also the stacking order
+  bool making_ = false;
+  bool make_again_ = false;
   bool applying_ = false;       // geometry written from the model: its echoes are ignored
   bool geometry_waiting_ = false;
   bool tab_order_waiting_ = false;
