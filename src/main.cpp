@@ -7,6 +7,7 @@
 
 #include "app/app.h"
 #include "toolkit/picture.h"
+#include "toolkit/qt/font_preload.h"
 #include "toolkit/qt/front_end.h"
 
 namespace {
@@ -24,6 +25,8 @@ int RunEventLoop() { return tk::qt::QtFrontEnd::RunEventLoop(); }
 }  // namespace
 
 int main(int argc, char** argv) {
+  // The fonts load while Qt connects to the display.
+  tk::qt::StartFontConfigurationLoad();
   QApplication qt_app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Orvendale"));
   QApplication::setApplicationDisplayName(QStringLiteral("Orvendale"));

@@ -7,6 +7,7 @@
 #include <QScreen>
 
 #include "toolkit/qt/appearance.h"
+#include "toolkit/qt/font_preload.h"
 #include "toolkit/qt/widgets.h"
 #include "toolkit/qt/window_host.h"
 #include "toolkit/window.h"
@@ -28,6 +29,7 @@ QtFrontEnd::QtFrontEnd() {
 }
 
 QtFrontEnd::~QtFrontEnd() {
+  AwaitFontConfiguration();
   for (const auto& host : hosts_) delete host.data();
 }
 

@@ -15,6 +15,7 @@
 #include "toolkit/application.h"
 #include "toolkit/menu.h"
 #include "toolkit/qt/entry.h"
+#include "toolkit/qt/font_preload.h"
 #include "toolkit/qt/front_end.h"
 #include "toolkit/qt/widgets.h"
 
@@ -81,6 +82,7 @@ QList<QKeySequence> ShortcutsFromNotation(std::string_view notation) {
 
 WindowHost::WindowHost(Window& window, QtFrontEnd& front_end)
     : window_(window), front_end_(front_end), content_(new ContentArea(*this)) {
+  AwaitFontConfiguration();  // the first widgets measure their text
   setCentralWidget(content_);
   setWindowTitle(FromModel(window.Title()));
   ApplyButtons();
