@@ -119,14 +119,15 @@ void CellPainter::paint(QPainter* painter, const QStyleOptionViewItem& option, c
 
 ListView::ListView(Listbox& list, QWidget& parent)
     : QTableView(&parent), Binding(list, *this), list_(list) {
+  // Hidden before the model arrives, so that their sizes are never asked.
+  horizontalHeader()->hide();
+  verticalHeader()->hide();
   model_ = new ListModel(list, this);
   painter_ = new CellPainter(list, this);
   setModel(model_);
   setItemDelegate(painter_);
   model_->after_reset = [this] { AfterReset(); };
 
-  horizontalHeader()->hide();
-  verticalHeader()->hide();
   horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
   horizontalHeader()->setMinimumSectionSize(0);
   verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
