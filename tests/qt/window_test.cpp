@@ -7,6 +7,10 @@
 #include <string>
 
 #include <QAction>
+#include <QApplication>
+#include <QIcon>
+#include <QProxyStyle>
+#include <QStyle>
 #include <QImage>
 #include <QCoreApplication>
 #include <QMouseEvent>
@@ -151,6 +155,19 @@ TEST_F(QtWindowTest, ElevenPageTitlesFitA660PointPanel) {
     tabs.addTab(new QWidget, QString::fromUtf8(title));
   }
   EXPECT_LE(tabs.tabBar()->sizeHint().width(), 660);
+}
+
+TEST_F(QtWindowTest, TheMenuBarsOverflowButtonStillHasItsPicture) {
+  // Read from its files only when asked for, but then the same picture.
+  const QIcon icon = QApplication::style()->standardIcon(QStyle::SP_ToolBarHorizontalExtensionButton);
+  EXPECT_FALSE(icon.isNull());
+  const QImage drawn = icon.pixmap(16, 16).toImage();
+  ASSERT_FALSE(drawn.isNull());
+  auto* program_style = qobject_cast<QProxyStyle*>(QApplication::style());
+  ASSERT_NE(program_style, nullptr);
+  const QImage expected =
+      program_style->baseStyle()->standardIcon(QStyle::SP_ToolBarHorizontalExtensionButton).pixmap(16, 16).toImage();
+  EXPECT_EQ(drawn, expected);
 }
 
 TEST_F(QtWindowTest, TextFitsTheFixedBoxes) {
