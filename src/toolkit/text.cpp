@@ -53,10 +53,32 @@ Mask ParseMask(std::string_view mask) {
   return m;
 }
 
+// The program formats hundreds of thousands of values under a handful of
+// masks, one mask for long runs: the last one read is kept, per thread.
+const Mask& ParsedMask(std::string_view text) {
+  struct Last {
+    char text[32];
+    std::size_t size = sizeof text + 1;  // matches no mask at first
+    Mask mask;
+  };
+  thread_local Last last;
+  if (text.size() == last.size && std::memcmp(text.data(), last.text, text.size()) == 0) return last.mask;
+  const Mask parsed = ParseMask(text);  // throws before anything is kept
+  if (text.size() <= sizeof last.text) {
+    std::memcpy(last.text, text.data(), text.size());
+    last.size = text.size();
+    last.mask = parsed;
+    return last.mask;
+  }
+  last.size = sizeof last.text + 1;
+  last.mask = parsed;
+  return last.mask;
+}
+
 }  // namespace
 
 std::size_t FormatTo(char* out, double value, std::string_view mask_text) {
-  const Mask m = ParseMask(mask_text);
+  const Mask m = ParsedMask(mask_text);
   char* p = out;
   if (std::isnan(value)) {
     std::memcpy(p, "nan", 3);
@@ -78,15 +100,16 @@ std::size_t FormatTo(char* out, double value, std::string_view mask_text) {
                                  std::chars_format::fixed, m.max_decimals);
   if (res.ec != std::errc()) throw InvalidArgumentException("number too long for its mask");
   const std::size_t len = static_cast<std::size_t>(res.ptr - digits);
-  const char* point = static_cast<const char*>(std::memchr(digits, '.', len));
-  const std::size_t int_len = point ? static_cast<std::size_t>(point - digits) : len;
-  const char* frac = point ? point + 1 : digits + len;
-  std::size_t frac_len = point ? len - int_len - 1 : 0;
+  // Fixed notation with a precision writes exactly that many decimals after
+  // a point, and no point without them.
+  const std::size_t decimals = static_cast<std::size_t>(m.max_decimals);
+  const std::size_t int_len = decimals > 0 ? len - decimals - 1 : len;
+  const char* frac = digits + int_len + (decimals > 0 ? 1 : 0);
+  std::size_t frac_len = decimals;
 
-  bool all_zero = true;
-  for (std::size_t i = 0; i < len; ++i) {
-    if (digits[i] >= '1' && digits[i] <= '9') { all_zero = false; break; }
-  }
+  // Only a value whose integer part is "0" can have rounded to zero.
+  bool all_zero = int_len == 1 && digits[0] == '0';
+  for (std::size_t i = 0; all_zero && i < frac_len; ++i) all_zero = frac[i] == '0';
   while (frac_len > static_cast<std::size_t>(m.min_decimals) && frac[frac_len - 1] == '0') --frac_len;
 
   // to_chars always prints at least one integer digit, so a value below 1

@@ -97,6 +97,20 @@ TEST(Format, RejectsUnknownMaskCharacters) {
   EXPECT_THROW(tk::Format(1, "#.0.0"), tk::InvalidArgumentException);
 }
 
+TEST(Format, EachMaskKeepsItsRulesWhenMasksAlternate) {
+  // The last mask read is remembered: a change of mask, a bad mask in
+  // between and a mask too long to remember must each be read afresh.
+  const std::string long_mask = "#." + std::string(40, '0');
+  for (int round = 0; round < 2; ++round) {
+    EXPECT_EQ(tk::Format(1234.5, "###,###.000000"), "1 234.500000");
+    EXPECT_EQ(tk::Format(1234.5, "#.00"), "1234.50");
+    EXPECT_THROW(tk::Format(1234.5, "#.0x"), tk::InvalidArgumentException);
+    EXPECT_EQ(tk::Format(-0.001, "-#.00"), "0.00");
+    EXPECT_EQ(tk::Format(0.5, long_mask), "0.5" + std::string(39, '0'));
+    EXPECT_EQ(tk::Format(1234.5, "#"), "1234");  // ties to even
+  }
+}
+
 TEST(Format, LargestDoubleFitsTheBuffer) {
   const std::string s = tk::Format(std::numeric_limits<double>::max(), "###,###.000000");
   EXPECT_EQ(s.substr(0, 7), "179 769");
