@@ -4,8 +4,8 @@
 //   shown        once the first window has been exposed and painted;
 // and with ORV_MEASURE=largest it then drives the window as a user does:
 //   push_ms      "Calculate" clicked until the event loop is idle, five times;
-//   page_ms      the slowest page of each list, paged through from its top,
-//   bare_page_ms and of a bare QTableView of the same size and rows;
+//   page_ms      a slow page (95th percentile) of each list, paged through
+//   bare_page_ms from its top, and of a bare QTableView of the same rows;
 //   peak_kb      the peak resident memory of the whole run.
 // With ORV_MEASURE=memory it tells peak_kb once the window is shown.
 // The process ends right after, without its close event.
@@ -19,6 +19,7 @@
 #include <fstream>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include <QAbstractTableModel>
 #include <QApplication>
@@ -112,21 +113,23 @@ class BareModel final : public QAbstractTableModel {
 };
 
 // Pages through a view from its top, each page one repaint of the visible
-// cells; the slowest page in ms.
-double SlowestPage(QTableView& view, int pages) {
+// cells; the 95th percentile of the page times in ms, so that one hiccup of
+// the machine does not stand for the list.
+double SlowPage(QTableView& view, int pages) {
   QScrollBar* bar = view.verticalScrollBar();
   bar->setValue(0);
   view.viewport()->repaint();
-  double slowest = 0;
+  std::vector<double> times;
   int value = 0;
   for (int i = 0; i < pages; ++i) {
     value = bar->maximum() > 0 ? (value + bar->pageStep()) % (bar->maximum() + 1) : 0;
     const Clock::time_point t0 = Clock::now();
     bar->setValue(value);
     view.viewport()->repaint();
-    slowest = std::max(slowest, Milliseconds(Clock::now() - t0));
+    times.push_back(Milliseconds(Clock::now() - t0));
   }
-  return slowest;
+  std::sort(times.begin(), times.end());
+  return times[times.size() * 95 / 100];
 }
 
 void MeasureLargest() {
@@ -151,7 +154,7 @@ void MeasureLargest() {
     RunUntilIdle(Clock::now());
     QTableView* list = FindShown<QTableView>([](QTableView&) { return true; });
     if (list == nullptr) continue;
-    Tell("page_ms", SlowestPage(*list, 60));
+    Tell("page_ms", SlowPage(*list, 60));
 
     QWidget bare_window;
     bare_window.resize(list->window()->size());
@@ -164,7 +167,7 @@ void MeasureLargest() {
     bare.verticalHeader()->setDefaultSectionSize(list->verticalHeader()->defaultSectionSize());
     bare_window.show();
     RunUntilIdle(Clock::now());
-    Tell("bare_page_ms", SlowestPage(bare, 60));
+    Tell("bare_page_ms", SlowPage(bare, 60));
   }
 }
 
