@@ -4,12 +4,6 @@
 #include "toolkit/text.h"
 
 namespace orv::adc2 {
-namespace {
-
-ListCell Centred(std::string text) { return ListCell{std::move(text), kCellAlignCentred, false}; }
-ListCell Right(std::string text) { return ListCell{std::move(text), kCellAlignRight, false}; }
-
-}  // namespace
 
 Row HeadingRow() { return Row{Centred("ADCLK"), Centred("Tad"), Centred("Fad (Hz)")}; }
 

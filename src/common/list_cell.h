@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <utility>
 
 namespace tk {
 class Listbox;
@@ -24,6 +25,10 @@ struct ListCell {
   bool bold = false;
   friend bool operator==(const ListCell&, const ListCell&) = default;
 };
+
+// The two alignments the result lists use for their texts.
+inline ListCell Centred(std::string text) { return ListCell{std::move(text), kCellAlignCentred, false}; }
+inline ListCell Right(std::string text) { return ListCell{std::move(text), kCellAlignRight, false}; }
 
 // Appends one row holding the cells, whole, with one notification of the
 // list's front end. Cells beyond the row keep the list's defaults (no text,

@@ -8,12 +8,11 @@
 #include "toolkit/text.h"
 
 namespace orv::pwm10 {
+
 namespace {
 
 constexpr const char* kFrequencyMask = "###,###.000000";
 
-ListCell Centred(std::string text) { return ListCell{std::move(text), kCellAlignCentred, false}; }
-ListCell Right(std::string text) { return ListCell{std::move(text), kCellAlignRight, false}; }
 
 // The label shows the value as the plain number-to-text conversion keeps it,
 // seven significant digits, written again with six decimals. The text is read

@@ -4,10 +4,8 @@
 #include "toolkit/text.h"
 
 namespace orv::mssp {
-namespace {
 
-ListCell Centred(std::string text) { return ListCell{std::move(text), kCellAlignCentred, false}; }
-ListCell Right(std::string text) { return ListCell{std::move(text), kCellAlignRight, false}; }
+namespace {
 
 struct FixedClock {
   const char* label;

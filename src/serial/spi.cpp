@@ -4,12 +4,6 @@
 #include "toolkit/text.h"
 
 namespace orv::spi {
-namespace {
-
-ListCell Centred(std::string text) { return ListCell{std::move(text), kCellAlignCentred, false}; }
-ListCell Right(std::string text) { return ListCell{std::move(text), kCellAlignRight, false}; }
-
-}  // namespace
 
 Row TitleRow() { return Row{Centred("SPIxBAUD"), Centred("SPI clock frequency (Hz)"), Centred("Time of a byte")}; }
 

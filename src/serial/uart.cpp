@@ -7,10 +7,8 @@
 #include "toolkit/text.h"
 
 namespace orv::uart {
-namespace {
 
-ListCell Centred(std::string text) { return ListCell{std::move(text), kCellAlignCentred, false}; }
-ListCell Right(std::string text) { return ListCell{std::move(text), kCellAlignRight, false}; }
+namespace {
 
 // The six modes in list order.
 constexpr Mode kModes[] = {

@@ -7,14 +7,13 @@
 #include "common/time_text.h"
 
 namespace orv::timer0 {
+
 namespace {
 
 constexpr const char* kFrequencyMask = "###,###.000000";
 
 std::string RatioText(std::uint64_t ratio) { return "1:" + tk::Str(ratio); }
 
-ListCell Centred(std::string text) { return ListCell{std::move(text), kCellAlignCentred, false}; }
-ListCell Right(std::string text) { return ListCell{std::move(text), kCellAlignRight, false}; }
 
 // Columns 3 to 5 of a data row: frequency, its period and the bit time.
 void WriteTimes(Row& row, double clock, double prescaler, double divisor) {

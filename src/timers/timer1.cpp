@@ -4,12 +4,6 @@
 #include "toolkit/text.h"
 
 namespace orv::timer1 {
-namespace {
-
-ListCell Centred(std::string text) { return ListCell{std::move(text), kCellAlignCentred, false}; }
-ListCell Right(std::string text) { return ListCell{std::move(text), kCellAlignRight, false}; }
-
-}  // namespace
 
 Source SourceOf(bool fosc_on, bool fosc4_on) {
   if (fosc_on) return Source::Fosc;

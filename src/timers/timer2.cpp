@@ -7,6 +7,7 @@
 #include "toolkit/text.h"
 
 namespace orv::timer2 {
+
 namespace {
 
 // The set of eight prescalers has no blank row of its own between its groups.
@@ -21,8 +22,6 @@ constexpr const char* kPeriodMask = "###,###.000000";
 
 std::string RatioText(std::uint64_t ratio) { return "1:" + tk::Str(ratio); }
 
-ListCell Centred(std::string text) { return ListCell{std::move(text), kCellAlignCentred, false}; }
-ListCell Right(std::string text) { return ListCell{std::move(text), kCellAlignRight, false}; }
 
 }  // namespace
 
