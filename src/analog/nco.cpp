@@ -32,17 +32,8 @@ Reading TimeReading(double seconds) {
 }
 
 Reading FrequencyReading(double hz) {
-  double x = hz;
-  const char* unit = "Hz";
-  if (x >= 1000) {
-    x /= 1000;
-    unit = "kHz";
-  }
-  if (x >= 1000) {
-    x /= 1000;
-    unit = "MHz";
-  }
-  return Reading{tk::Format(x, kMask), unit};
+  const ScaledFrequency f = ScaleFrequency(hz);
+  return Reading{tk::Format(f.value, kMask), f.unit};
 }
 
 Results Calculate(const Inputs& in) {

@@ -53,6 +53,19 @@ std::string PeriodsTimeText(std::uint32_t fosc, std::int64_t periods) {
   return tk::Format(s.value, "0.000") + s.unit;
 }
 
+ScaledFrequency ScaleFrequency(double hz) {
+  ScaledFrequency f{hz, "Hz"};
+  if (f.value >= 1000) {
+    f.value /= 1000;
+    f.unit = "kHz";
+    if (f.value >= 1000) {
+      f.value /= 1000;
+      f.unit = "MHz";
+    }
+  }
+  return f;
+}
+
 Echo FrequencyEcho(double hz) {
   double b = hz;
   const char* unit = "Hz";

@@ -32,7 +32,17 @@ std::string SignedTimeText(double seconds);
 // the mask "0.000" and no " Ms" or " ks" step.
 std::string PeriodsTimeText(std::uint32_t fosc, std::int64_t periods);
 
-// The frequency echo of an entry: above 999 in kHz, and above 999.999 kHz in
+// A computed frequency for reading: divided by 1000 while it is at least
+// 1000, twice at most: "Hz", "kHz", "MHz" (no leading blank). The unit
+// follows the unscaled value, before rounding.
+struct ScaledFrequency {
+  double value;
+  const char* unit;
+};
+ScaledFrequency ScaleFrequency(double hz);
+
+// The frequency echo of an entry (a rule of its own, with other thresholds):
+// above 999 in kHz, and above 999.999 kHz in
 // MHz, else in Hz; the number with the mask "#.000000", the unit without a
 // leading blank.
 struct Echo {

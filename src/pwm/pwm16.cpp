@@ -27,17 +27,8 @@ std::string Duty(double percent) { return tk::Format(percent, "-#.000000") + " %
 }  // namespace
 
 std::string FrequencyText(double hz) {
-  double x = hz;
-  const char* unit = " Hz";
-  if (x >= 1000) {
-    x /= 1000;
-    unit = " kHz";
-    if (x >= 1000) {
-      x /= 1000;
-      unit = " MHz";
-    }
-  }
-  return tk::Format(x, "#.000000") + unit;
+  const ScaledFrequency f = ScaleFrequency(hz);
+  return tk::Format(f.value, "#.000000") + " " + f.unit;
 }
 
 ClockTexts Clock(double clock, double prescaler) {

@@ -52,6 +52,22 @@ TEST(PeriodsTimeText, PeriodsOfFoscQuarter) {
   EXPECT_EQ(PeriodsTimeText(4, 1), "1.000 s");
 }
 
+TEST(ScaleFrequency, ThousandsFromOneThousandUpToMegahertz) {
+  const struct {
+    double hz;
+    double value;
+    const char* unit;
+  } cases[] = {
+      {0, 0, "Hz"},          {999.5, 999.5, "Hz"},    {1000, 1, "kHz"},       {999999, 999.999, "kHz"},
+      {1000000, 1, "MHz"},   {2e9, 2000, "MHz"},      {-5000, -5000, "Hz"},  // no step below zero
+  };
+  for (const auto& c : cases) {
+    const ScaledFrequency f = ScaleFrequency(c.hz);
+    EXPECT_EQ(f.value, c.value) << c.hz;
+    EXPECT_STREQ(f.unit, c.unit) << c.hz;
+  }
+}
+
 TEST(FrequencyEcho, ThresholdsAreStrict) {
   const struct {
     double hz;
