@@ -22,20 +22,6 @@ using Clock = std::chrono::steady_clock;
 
 double Seconds(Clock::duration d) { return std::chrono::duration<double>(d).count(); }
 
-// A spread of magnitudes, from fractions of a microsecond to tens of
-// megahertz, as the lists print them.
-std::vector<double> FloorValues(std::size_t count) {
-  std::vector<double> values;
-  values.reserve(count);
-  double x = 0.000123;
-  for (std::size_t i = 0; i < count; ++i) {
-    values.push_back(x);
-    x = x * 1.00173 + 0.37;
-    if (x > 6.4e7) x = 0.000123 * static_cast<double>(i % 97 + 1);
-  }
-  return values;
-}
-
 void BM_CalculateLargestOverFloor(benchmark::State& state) {
   orv::bench::HeadlessApp app;
   orv::WinApp& w = app.win();
@@ -44,7 +30,7 @@ void BM_CalculateLargestOverFloor(benchmark::State& state) {
   const orv::bench::ListTotals totals = orv::bench::CountLists(w);
   if (totals.rows < 100000) state.SkipWithError("the largest settings give fewer rows than expected");
 
-  const std::vector<double> values = FloorValues(static_cast<std::size_t>(totals.cells));
+  const std::vector<double> values = orv::bench::FloorValues(static_cast<std::size_t>(totals.cells));
   std::vector<char> buffer(values.size() * 32);
 
   double best_calculate = 1e9;

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "toolkit/controls.h"
 #include "window/winapp.h"
@@ -52,6 +53,21 @@ inline ListTotals CountLists(orv::WinApp& w) {
     }
   });
   return t;
+}
+
+// The values the floor of "Calculate" formats, one a cell: a spread of
+// magnitudes, from fractions of a microsecond to tens of megahertz, as the
+// lists print them.
+inline std::vector<double> FloorValues(std::size_t count) {
+  std::vector<double> values;
+  values.reserve(count);
+  double x = 0.000123;
+  for (std::size_t i = 0; i < count; ++i) {
+    values.push_back(x);
+    x = x * 1.00173 + 0.37;
+    if (x > 6.4e7) x = 0.000123 * static_cast<double>(i % 97 + 1);
+  }
+  return values;
 }
 
 }  // namespace orv::bench

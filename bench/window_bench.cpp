@@ -287,14 +287,7 @@ BENCHMARK_CAPTURE(BM_StartupOverBareWindow, xvfb, Platform::X)->Iterations(20)->
 // The floor of "Calculate": as many values as the lists hold cells, by
 // std::to_chars to six decimals into one buffer; the fastest of a few runs.
 double ToCharsFloorMs(std::size_t count) {
-  std::vector<double> values;
-  values.reserve(count);
-  double x = 0.000123;
-  for (std::size_t i = 0; i < count; ++i) {
-    values.push_back(x);
-    x = x * 1.00173 + 0.37;
-    if (x > 6.4e7) x = 0.000123 * static_cast<double>(i % 97 + 1);
-  }
+  const std::vector<double> values = orv::bench::FloorValues(count);
   std::vector<char> buffer(count * 32);
   double best = 1e9;
   for (int run = 0; run < 20; ++run) {
