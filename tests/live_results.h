@@ -38,14 +38,7 @@ inline Snapshot Take(WinApp& w) {
 
 // Empty when rerunning every handler on the present inputs changes nothing
 // the window shows or the settings hold; otherwise the first difference.
-// One staleness is the specified behaviour and is let pass: with the NCO clock
-// on "Other:", a change of Fosc does not recalculate the NCO page, although its
-// pulse-width time and caution are taken at Fosc.
 inline std::string StaleLiveResult(WinApp& w) {
-  const bool nco_on_other = w.RadioButton_nco_other().Value();
-  const auto may_lag = [nco_on_other](const std::string& name) {
-    return nco_on_other && (name == "Label_NCOpwt" || name == "Label_NCOpwtstuffix" || name == "Canvas_nco");
-  };
   const live_results::Snapshot before = live_results::Take(w);
   for (tk::Control* c : w.Controls()) {
     switch (c->kind()) {
@@ -82,7 +75,7 @@ inline std::string StaleLiveResult(WinApp& w) {
     // until the duty handler first runs.
     const bool design_notation =
         c->name() == "Label_pwm_ccpcon" && before.texts[label] == "0b11" && after.texts[label] == "0x03";
-    if (before.texts[label] != after.texts[label] && !design_notation && !may_lag(c->name())) {
+    if (before.texts[label] != after.texts[label] && !design_notation) {
       return c->name() + " showed \"" + before.texts[label] + "\", its inputs give \"" + after.texts[label] + "\"";
     }
     ++label;
@@ -90,7 +83,7 @@ inline std::string StaleLiveResult(WinApp& w) {
   std::size_t canvas = 0;
   for (tk::Control* c : w.Controls()) {
     if (c->kind() != tk::Kind::Canvas) continue;
-    if (before.pictures[canvas] != after.pictures[canvas] && !may_lag(c->name())) {
+    if (before.pictures[canvas] != after.pictures[canvas]) {
       return c->name() + std::string(before.pictures[canvas] ? " showed" : " did not show") +
              " the caution picture, its inputs say otherwise";
     }

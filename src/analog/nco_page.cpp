@@ -22,8 +22,9 @@ void Show(tk::Label& number, tk::Label& unit, const nco::Reading& reading) {
 
 // --- the live page --------------------------------------------------------------
 
-// Run by every input of the page, by Fosc while it is the NCO's clock, and once
-// at start-up. The pulse-width time and the caution are always taken at Fosc.
+// Run by every input of the page, by every change of Fosc whichever clock is
+// chosen, and once at start-up. The pulse-width time and the caution are always
+// taken at Fosc.
 void WinApp::Calculate_NCO() {
   const double fosc_hz = static_cast<double>(fosc);
   // A zero Other clock is used as it stands: the periods become infinite.

@@ -18,8 +18,10 @@ void WinApp::TextField_c_fosc_TextChange(tk::TextField& field) {
   ShowFrequencyEcho(field.Text(), Label_c_fosc(), Label_c_stuffix());
 
   // Live results whose clock derives from Fosc; no result list is rebuilt.
+  // The NCO page follows on either clock: its pulse-width time and caution
+  // are always taken at Fosc.
   Calculate_PWM_deadband();
-  if (RadioButton_nco_fosc().Value()) Calculate_NCO();
+  Calculate_NCO();
   if (RadioButton_adc2_fosc().Value()) Calculate_ADC2_pa();
   Calculate_PWM2();
   if (RadioButton_tmr0_fosc4().Value()) Calculate_Timer0_preload();

@@ -1,6 +1,6 @@
 // The NCO page through the whole window: its inputs keep their settings and
-// show the increment's bytes, and every input (Fosc only while it is the
-// clock) recomputes the page. Expected texts are worked by hand from
+// show the increment's bytes, and every input, Fosc on either clock,
+// recomputes the page. Expected texts are worked by hand from
 // F = (clock * increment) / 1048575, periods 1 / F and 2 / F, FDC frequency
 // F / 2 and the pulse-width time width / Fosc.
 #include <string>
@@ -87,10 +87,7 @@ TEST_F(NcoPage, OtherClockDrivesTheOscillatorButNotThePulse) {
   EXPECT_EQ(FdcPeriod(), "2.000000 ms");
   EXPECT_EQ(PulseTime(), "125.000000 ns");  // one Fosc period, not one Other period
 
-  // While Other is the clock a new Fosc leaves the page as it was, until one
-  // of its own inputs changes.
   ASSERT_TRUE(win().TextField_c_fosc().UserEdit("4000000"));
-  EXPECT_EQ(PulseTime(), "125.000000 ns");
   win().PopupMenu_ncopw().UserChoose(1);  // "2" at 4 MHz: 500 ns
   EXPECT_EQ(PulseTime(), "500.000000 ns");
   EXPECT_EQ(OverflowFrequency(), "1.000000 kHz");
@@ -110,6 +107,30 @@ TEST_F(NcoPage, OtherClockDrivesTheOscillatorButNotThePulse) {
   EXPECT_EQ(app().p_nco_radio, "0");
   EXPECT_EQ(OverflowFrequency(), "3.814701 kHz");
   EXPECT_EQ(OverflowPeriod(), "262.143750" + kMicro);
+}
+
+// With "Other:" chosen the oscillator runs on the Other clock, but the pulse
+// width and the caution are counted in Fosc periods, so a new Fosc must show at
+// once. Other 2 MHz, increment 262144: F = 2e6 * 262144 / 1048575
+// = 500000.476838 Hz, whatever Fosc.
+TEST_F(NcoPage, FoscChangeOnTheOtherClockMovesThePulseAtOnce) {
+  win().RadioButton_nco_other().UserClick();
+  ASSERT_TRUE(win().TextField_nco_other().UserEdit("2000000"));
+  ASSERT_TRUE(win().TextField_ncoir().UserEdit("262144"));
+  win().PopupMenu_ncopw().UserChoose(2);  // "4"
+  EXPECT_EQ(PulseTime(), "500.000000 ns");  // 4 / 8 MHz
+  // The caution compares with the overflow period at Fosc,
+  // 1048575 / (8e6 * 262144) = 499.999523 ns, not the one shown (1.999998 us).
+  EXPECT_TRUE(Caution());
+
+  ASSERT_TRUE(win().TextField_c_fosc().UserEdit("4000000"));
+  EXPECT_EQ(PulseTime(), "1.000000" + kMicro);  // 4 / 4 MHz
+  // Threshold at 4 MHz: 999.999046 ns, still below the pulse.
+  EXPECT_TRUE(Caution());
+  EXPECT_EQ(OverflowFrequency(), "500.000477 kHz");
+  EXPECT_EQ(OverflowPeriod(), "1.999998" + kMicro);
+  EXPECT_EQ(FdcFrequency(), "250.000238 kHz");
+  EXPECT_EQ(FdcPeriod(), "3.999996" + kMicro);
 }
 
 TEST_F(NcoPage, FoscRecalculatesWhileItIsTheClock) {
