@@ -37,9 +37,16 @@ void App::Event_Close() {
     throw tk::NilObjectException(std::string("cannot write \"") + kSettingsFileName +
                                  "\": no home folder: set HOME or XDG_CONFIG_HOME");
   }
+  const tk::FolderItem file = folder->Child(kSettingsFileName);
+  // What the start could not read may hold every setting the user made (a
+  // file of another user, one whose permissions went wrong): the defaults
+  // never replace it.
+  if (unreadable_settings_ && unreadable_settings_->path == file.Path()) {
+    throw tk::IOException(unreadable_settings_->reason + "; it was left as it is");
+  }
   // Written whole through a temporary file, so a failure keeps the old file;
   // a first run may find no preferences folder yet, and makes it.
-  tk::ReplaceFileWithLines(folder->Child(kSettingsFileName), SettingsInFileOrder());
+  tk::ReplaceFileWithLines(file, SettingsInFileOrder());
 }
 
 std::string UnhandledErrorText(std::string_view class_name, std::string_view short_version,

@@ -3,7 +3,9 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -49,6 +51,15 @@ class App : public tk::Application {
   bool UnhandledException(const tk::RuntimeException* error) override {
     return Event_UnhandledException(error);
   }
+
+ private:
+  // A settings file the start found but could not read, and why: the close
+  // leaves it as it is rather than put the defaults in its place.
+  struct UnreadableFile {
+    std::filesystem::path path;
+    std::string reason;
+  };
+  std::optional<UnreadableFile> unreadable_settings_;
 };
 
 // The name of the settings file in the user's preferences folder.

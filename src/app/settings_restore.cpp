@@ -159,14 +159,25 @@ void App::RestoreSettingsFile(WinApp& window) {
   // No preferences folder, no file, or a file that cannot be read: the
   // defaults stand, as on a first start. Stopping the program here would stop
   // it at every start, since nothing else replaces the file.
+  unreadable_settings_.reset();
   const std::optional<tk::FolderItem> folder = tk::PreferencesFolder();
   if (!folder) return;
   const tk::FolderItem item = folder->Child(kSettingsFileName);
   if (!item.Exists()) return;
+  // Never more than the file's lines can hold, so a file with a huge tail or
+  // a huge line starts as fast as any other.
+  constexpr std::uint64_t kMostBytes =
+      std::size(kLines) * (4 * std::uint64_t{tk::TextInputStream::kMaxLineLength} + 2);
+  // A folder in the file's place is left to the close, which reports it when
+  // it cannot put the file there.
+  const auto unreadable = [&](const tk::IOException& e) {
+    if (!item.IsFolder()) unreadable_settings_ = UnreadableFile{item.Path(), e.Message()};
+  };
   std::optional<tk::TextInputStream> in;
   try {
-    in.emplace(tk::TextInputStream::Open(item));
-  } catch (const tk::IOException&) {
+    in.emplace(tk::TextInputStream::Open(item, kMostBytes));
+  } catch (const tk::IOException& e) {
+    unreadable(e);
     return;
   }
 
@@ -175,8 +186,16 @@ void App::RestoreSettingsFile(WinApp& window) {
   // short file stops at its end; the lines it lacks keep their defaults.
   constexpr std::size_t kLastGeometry = LastGeometryLine();
   bool geometry_checked = false;
-  for (std::size_t n = 0; n < std::size(kLines) && !in->EndOfFile(); ++n) {
-    Apply(kLines[n].restore, in->ReadLine(), window);
+  for (std::size_t n = 0; n < std::size(kLines); ++n) {
+    std::string line;
+    try {
+      if (in->EndOfFile()) break;
+      line = in->ReadLine();
+    } catch (const tk::IOException& e) {
+      unreadable(e);
+      break;
+    }
+    Apply(kLines[n].restore, line, window);
     if (n == kLastGeometry) {
       KeepOnAScreen(*this, window);
       geometry_checked = true;

@@ -6,22 +6,16 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <system_error>
+#include <utility>
 
 #include "toolkit/errors.h"
 
 namespace tk {
-namespace {
-
-std::string ErrnoText(const std::string& what, int err) {
-  return what + ": " + std::strerror(err);
-}
-
-}  // namespace
-
 FolderItem FolderItem::Child(std::string_view name) const {
   if (name.empty() || name == "." || name == ".." || name.find('/') != std::string_view::npos ||
       name.find('\0') != std::string_view::npos) {
@@ -58,51 +52,113 @@ std::optional<FolderItem> PreferencesFolder() {
   return std::nullopt;
 }
 
-TextInputStream TextInputStream::Open(const FolderItem& file) {
+namespace {
+
+// What a reader fails with: the file in quotes, as the writer names it, and why.
+IOException ReadError(const std::string& path, const std::string& reason) {
+  return IOException("cannot read \"" + path + "\": " + reason);
+}
+
+// A file is read in parts of this size: the settings file fits in one.
+constexpr std::size_t kReadChunk = 64 * 1024;
+// A character takes at most four bytes in UTF-8.
+constexpr std::size_t kMaxLineBytes = 4 * TextInputStream::kMaxLineLength;
+
+}  // namespace
+
+TextInputStream TextInputStream::Open(const FolderItem& file, std::uint64_t byte_limit) {
   // Plain system calls: every failure, a folder in the file's place included,
   // is an IOException naming the file and the system's reason.
   // O_NONBLOCK: a FIFO in the file's place would block the open for good.
-  const int fd = ::open(file.Path().c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-  if (fd < 0) throw IOException(ErrnoText("cannot open " + file.Path().string(), errno));
+  TextInputStream s;
+  s.path_ = file.Path().string();
+  s.fd_ = ::open(s.path_.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  if (s.fd_ < 0) throw ReadError(s.path_, std::strerror(errno));
   // Only a regular file has an end: a device, a FIFO or a socket (a link to
   // /dev/urandom, say) would be read without end or not at all.
-  const std::string path = file.Path().string();
   struct stat st {};
-  if (::fstat(fd, &st) != 0) {
-    const int err = errno;
-    ::close(fd);
-    throw IOException(ErrnoText("cannot read " + path, err));
-  }
-  if (!S_ISREG(st.st_mode)) {
-    ::close(fd);
-    if (S_ISDIR(st.st_mode)) throw IOException(ErrnoText("cannot read " + path, EISDIR));
-    throw IOException("cannot read " + path + ": not a regular file");
-  }
-  TextInputStream s;
-  char buffer[4096];
-  for (;;) {
-    const ssize_t n = ::read(fd, buffer, sizeof buffer);
-    if (n == 0) break;
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      const int err = errno;
-      ::close(fd);
-      throw IOException(ErrnoText("cannot read " + path, err));
-    }
-    s.data_.append(buffer, static_cast<std::size_t>(n));
-  }
-  ::close(fd);
+  if (::fstat(s.fd_, &st) != 0) throw ReadError(s.path_, std::strerror(errno));
+  if (S_ISDIR(st.st_mode)) throw ReadError(s.path_, std::strerror(EISDIR));
+  if (!S_ISREG(st.st_mode)) throw ReadError(s.path_, "not a regular file");
+  s.bytes_left_ = byte_limit;
+  // The first part now, so a file that cannot be read fails here, at once.
+  s.Fill();
   return s;
 }
 
+TextInputStream::TextInputStream(TextInputStream&& other) noexcept { *this = std::move(other); }
+
+TextInputStream& TextInputStream::operator=(TextInputStream&& other) noexcept {
+  if (this != &other) {
+    if (fd_ >= 0) ::close(fd_);
+    fd_ = std::exchange(other.fd_, -1);
+    path_ = std::move(other.path_);
+    buffer_ = std::move(other.buffer_);
+    pos_ = other.pos_;
+    bytes_left_ = other.bytes_left_;
+    ended_ = other.ended_;
+  }
+  return *this;
+}
+
+TextInputStream::~TextInputStream() {
+  if (fd_ >= 0) ::close(fd_);
+}
+
+bool TextInputStream::Fill() {
+  buffer_.clear();
+  pos_ = 0;
+  if (ended_) return false;
+  const std::size_t want = static_cast<std::size_t>(std::min<std::uint64_t>(kReadChunk, bytes_left_));
+  if (want == 0) {
+    ended_ = true;
+    return false;
+  }
+  buffer_.resize(want);
+  ssize_t n;
+  do {
+    n = ::read(fd_, buffer_.data(), want);
+  } while (n < 0 && errno == EINTR);
+  if (n < 0) {
+    const int err = errno;
+    buffer_.clear();
+    ended_ = true;
+    throw ReadError(path_, std::strerror(err));
+  }
+  buffer_.resize(static_cast<std::size_t>(n));
+  bytes_left_ -= static_cast<std::uint64_t>(n);
+  if (n == 0) ended_ = true;
+  return n > 0;
+}
+
+bool TextInputStream::EndOfFile() { return pos_ >= buffer_.size() && !Fill(); }
+
 std::string TextInputStream::ReadLine() {
-  if (EndOfFile()) return {};
-  const std::size_t start = pos_;
-  while (pos_ < data_.size() && data_[pos_] != '\n' && data_[pos_] != '\r') ++pos_;
-  std::string line = data_.substr(start, pos_ - start);
-  if (pos_ < data_.size()) {
-    if (data_[pos_] == '\r' && pos_ + 1 < data_.size() && data_[pos_ + 1] == '\n') ++pos_;
+  std::string line;
+  std::size_t characters = 0;
+  bool full = false;
+  while (!EndOfFile()) {
+    const char* const begin = buffer_.data() + pos_;
+    const char* const end = buffer_.data() + buffer_.size();
+    const char* stop = begin;
+    while (stop != end && *stop != '\n' && *stop != '\r') ++stop;
+    // Characters, not bytes: a UTF-8 continuation byte belongs to the
+    // character before it, and a cut never splits one.
+    // A line of bytes that start no character is bounded too.
+    for (const char* p = begin; p != stop && !full; ++p) {
+      const bool starts_character = (static_cast<unsigned char>(*p) & 0xC0) != 0x80;
+      if ((starts_character && characters == kMaxLineLength) || line.size() == kMaxLineBytes) {
+        full = true;
+      } else {
+        characters += starts_character ? 1 : 0;
+        line += *p;
+      }
+    }
+    pos_ = static_cast<std::size_t>(stop - buffer_.data());
+    if (stop == end) continue;
     ++pos_;
+    if (*stop == '\r' && !EndOfFile() && buffer_[pos_] == '\n') ++pos_;
+    break;
   }
   return line;
 }
@@ -228,13 +284,29 @@ int MakeLockedTemporary(const std::filesystem::path& target, std::string& path) 
 
 namespace {
 
+// As many links as the system itself follows before it gives up.
+constexpr int kMaxLinks = 40;
+
 // The file a replacement writes: a link is followed, so a settings file the
-// user keeps elsewhere through a link is updated there and the link stays.
-std::filesystem::path FileBehindLinks(const std::filesystem::path& path) {
-  std::error_code ec;
-  if (!std::filesystem::is_symlink(std::filesystem::symlink_status(path, ec))) return path;
-  const std::filesystem::path real = std::filesystem::weakly_canonical(path, ec);
-  return ec ? path : real;
+// user keeps elsewhere through a link is updated there and the link stays,
+// also while the file it names does not exist yet. 0, or ELOOP for links that
+// lead round in a circle (or too far).
+int FollowLinks(const std::filesystem::path& path, std::filesystem::path& target) {
+  target = path;
+  for (int hop = 0; hop <= kMaxLinks; ++hop) {
+    struct stat st {};
+    if (::lstat(target.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return 0;
+    std::string next(static_cast<std::size_t>(st.st_size > 0 ? st.st_size : 255) + 1, '\0');
+    const ssize_t n = ::readlink(target.c_str(), next.data(), next.size());
+    // A link that cannot be read, or changed under us, is left to the system
+    // to report when the file is written.
+    if (n < 0 || static_cast<std::size_t>(n) >= next.size()) return 0;
+    next.resize(static_cast<std::size_t>(n));
+    // Not normalised: ".." after a folder that is itself a link means what
+    // the system makes of it.
+    target = std::filesystem::path(next).is_absolute() ? std::filesystem::path(next) : target.parent_path() / next;
+  }
+  return ELOOP;
 }
 
 // The permissions the replacement gets: the old file's, or for a new file
@@ -250,14 +322,30 @@ mode_t ModeFor(const std::filesystem::path& target) {
 }  // namespace
 
 void ReplaceFileWithLines(const FolderItem& file, const std::vector<std::string>& lines) {
-  const std::filesystem::path target = FileBehindLinks(file.Path());
-  // Every failure names the file the user would look for, and why.
-  const auto failed = [path = file.Path()](int err) {
-    return IOException("cannot write \"" + path.string() + "\": " + std::strerror(err));
+  const std::filesystem::path& asked = file.Path();
+  std::filesystem::path target;
+  const int loop = FollowLinks(asked, target);
+  const bool through_link = target != asked;
+  // Every failure names the file the user would look for, and why; through a
+  // link, also the path that refused: the file it leads to, or its folder.
+  const auto failed = [&asked, through_link](int err, const std::filesystem::path& refused) {
+    std::string message = "cannot write \"" + asked.string() + "\": ";
+    if (through_link) message += "\"" + refused.string() + "\": ";
+    return IOException(message + std::strerror(err));
   };
+  if (loop != 0) throw IOException("cannot write \"" + asked.string() + "\": " + std::strerror(loop));
+
   std::filesystem::path folder = target.parent_path().lexically_normal();
   if (!folder.has_filename()) folder = folder.parent_path();
-  if (const int err = MakeFolders(folder)) throw failed(err);
+  if (through_link) {
+    // The folder a link leads to is the user's (a drive not mounted, say):
+    // nothing is made there.
+    struct stat st {};
+    if (::stat(folder.c_str(), &st) != 0) throw failed(errno, folder);
+    if (!S_ISDIR(st.st_mode)) throw failed(ENOTDIR, folder);
+  } else if (const int err = MakeFolders(folder)) {
+    throw failed(err, folder);
+  }
 
   // A temporary left by a writer killed before its rename goes now, so none
   // outlives the next replacement.
@@ -265,7 +353,7 @@ void ReplaceFileWithLines(const FolderItem& file, const std::vector<std::string>
 
   std::string temporary;
   const int fd = MakeLockedTemporary(target, temporary);
-  if (fd < 0) throw failed(errno);
+  if (fd < 0) throw failed(errno, folder);
 
   std::string content;
   for (const auto& line : lines) {
@@ -279,7 +367,7 @@ void ReplaceFileWithLines(const FolderItem& file, const std::vector<std::string>
   if (err == 0 && ::rename(temporary.c_str(), target.c_str()) != 0) err = errno;
   if (err != 0) ::unlink(temporary.c_str());
   ::close(fd);  // after fsync, nothing is left for close to report
-  if (err != 0) throw failed(err);
+  if (err != 0) throw failed(err, target);
 }
 
 }  // namespace tk

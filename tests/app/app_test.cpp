@@ -12,6 +12,8 @@
 #include <sstream>
 
 #include "app_fixture.h"
+#include "child_run.h"
+#include "settings_lines.h"
 #include "toolkit/errors.h"
 #include "toolkit/menu.h"
 #include "version.h"
@@ -122,11 +124,6 @@ TEST_F(StartUp, ClosingRemovesTheTemporaryOfARunKilledWhileSaving) {
   for (const auto& entry : std::filesystem::directory_iterator(prefs_)) names.push_back(entry.path().filename());
   std::sort(names.begin(), names.end());
   EXPECT_EQ(names, (std::vector<std::string>{"Orvendale prefs", "other program.conf"}));
-}
-
-std::string ReadAll(const std::filesystem::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  return std::string((std::istreambuf_iterator<char>(in)), {});
 }
 
 std::vector<std::string> SplitLines(const std::string& text) {
@@ -245,35 +242,21 @@ TEST_F(SettingsWriteFailure, AFullDiskKeepsThePreviousFileWhole) {
 }
 
 TEST_F(SettingsWriteFailure, AFolderTheUserMayNotWrite) {
-  // Root may write anywhere: the program runs in a child process as nobody.
   const std::string old = "old settings\n";
   std::ofstream(SettingsFile(), std::ios::binary) << old;
   std::filesystem::permissions(prefs_, std::filesystem::perms::owner_all | std::filesystem::perms::group_read |
                                            std::filesystem::perms::group_exec | std::filesystem::perms::others_read |
                                            std::filesystem::perms::others_exec);
-  int pipe_fds[2];
-  ASSERT_EQ(::pipe(pipe_fds), 0);
-  const pid_t child = ::fork();
-  ASSERT_GE(child, 0);
-  if (child == 0) {
-    ::close(pipe_fds[0]);
-    if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) ::_exit(77);
+  const ChildEnd end = RunInChild([this](std::string& report) {
+    if (!BecomeNobody()) return kCannotBecomeNobody;
     const int status = RunApplication(front_, &CloseTheWindow);
-    const std::string report = front_.messages.empty() ? "" : front_.messages[0];
-    if (::write(pipe_fds[1], report.data(), report.size()) < 0) ::_exit(78);
-    ::_exit(status);
-  }
-  ::close(pipe_fds[1]);
-  std::string report;
-  char buffer[4096];
-  for (ssize_t n; (n = ::read(pipe_fds[0], buffer, sizeof buffer)) > 0;) report.append(buffer, static_cast<std::size_t>(n));
-  ::close(pipe_fds[0]);
-  int wait_status = 0;
-  ASSERT_EQ(::waitpid(child, &wait_status, 0), child);
-  ASSERT_TRUE(WIFEXITED(wait_status));
-  if (WEXITSTATUS(wait_status) == 77) GTEST_SKIP() << "cannot run as another user here";
-  EXPECT_EQ(WEXITSTATUS(wait_status), 1);
-  front_.messages = {report};
+    if (!front_.messages.empty()) report = front_.messages[0];
+    return status;
+  });
+  ASSERT_TRUE(end.exited);
+  if (end.status == kCannotBecomeNobody) GTEST_SKIP() << "cannot run as another user here";
+  EXPECT_EQ(end.status, 1);
+  front_.messages = {end.said};
   ExpectReport("IOException", "cannot write \"" + SettingsFile().string() + "\": Permission denied");
   EXPECT_EQ(ReadAll(SettingsFile()), old);
   EXPECT_EQ(EntriesIn(prefs_), 1u);

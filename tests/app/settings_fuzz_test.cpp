@@ -16,15 +16,11 @@
 #include "damaged_settings.h"
 #include "fuzz_support.h"
 #include "live_results.h"
+#include "settings_lines.h"
 #include "stored_form.h"
 
 namespace orv::testing {
 namespace {
-
-std::string ReadAll(const std::filesystem::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  return std::string((std::istreambuf_iterator<char>(in)), {});
-}
 
 // The lines of a file the program wrote: each ended by LF, nothing after the
 // last; false when it is not so.

@@ -49,6 +49,41 @@ TEST_F(FilesTest, ReadLineAcceptsEveryLineEnding) {
   EXPECT_EQ(in.ReadLine(), "");  // past the end: empty lines
 }
 
+// A line holds what an entry can: 32,767 characters, a character being one
+// UTF-8 sequence; the rest of a longer line is passed over and the next line
+// is read as usual. A CRLF split between two reads of the file is one ending.
+TEST_F(FilesTest, ALongLineIsCutToWhatAnEntryHolds) {
+  std::string micro;
+  for (int i = 0; i < 40000; ++i) micro += "\xC2\xB5";
+  const std::string loose(200000, '\x80');  // bytes that start no character
+  Write(dir_ / "f", std::string(40000, 'a') + "\n" + micro + "\n" + loose + "\nnext\n");
+  auto in = tk::TextInputStream::Open(tk::FolderItem(dir_ / "f"));
+  EXPECT_EQ(in.ReadLine(), std::string(32767, 'a'));
+  EXPECT_EQ(in.ReadLine(), micro.substr(0, 2 * 32767));
+  EXPECT_EQ(in.ReadLine(), std::string(4 * 32767, '\x80'));
+  EXPECT_EQ(in.ReadLine(), "next");
+  EXPECT_TRUE(in.EndOfFile());
+
+  // Lines of 30,001 + 30,001 + 5,533 bytes put the CR last in the first 64 KiB.
+  Write(dir_ / "g", std::string(30000, 'a') + "\n" + std::string(30000, 'b') + "\n" + std::string(5533, 'c') +
+                        "\r\nd");
+  auto split = tk::TextInputStream::Open(tk::FolderItem(dir_ / "g"));
+  for (const std::string& expected :
+       {std::string(30000, 'a'), std::string(30000, 'b'), std::string(5533, 'c'), std::string("d")}) {
+    EXPECT_EQ(split.ReadLine(), expected);
+  }
+  EXPECT_TRUE(split.EndOfFile());
+}
+
+TEST_F(FilesTest, ReadingStopsAtTheByteLimit) {
+  Write(dir_ / "f", "12345\n67890\nabc\n");
+  auto in = tk::TextInputStream::Open(tk::FolderItem(dir_ / "f"), 10);
+  EXPECT_EQ(in.ReadLine(), "12345");
+  EXPECT_EQ(in.ReadLine(), "6789");
+  EXPECT_TRUE(in.EndOfFile());
+  EXPECT_EQ(in.ReadLine(), "");
+}
+
 TEST_F(FilesTest, OpeningAMissingFileIsAnError) {
   EXPECT_THROW(tk::TextInputStream::Open(tk::FolderItem(dir_ / "missing")), tk::IOException);
 }
@@ -59,7 +94,7 @@ TEST_F(FilesTest, AFolderCannotBeReadAsAFile) {
     tk::TextInputStream::Open(tk::FolderItem(dir_ / "folder"));
     ADD_FAILURE() << "no error";
   } catch (const tk::IOException& e) {
-    EXPECT_EQ(e.Message(), "cannot read " + (dir_ / "folder").string() + ": Is a directory");
+    EXPECT_EQ(e.Message(), "cannot read \"" + (dir_ / "folder").string() + "\": Is a directory");
   }
 }
 
@@ -73,7 +108,7 @@ TEST_F(FilesTest, OnlyARegularFileIsRead) {
       tk::TextInputStream::Open(tk::FolderItem(dir_ / name));
       ADD_FAILURE() << name << ": no error";
     } catch (const tk::IOException& e) {
-      EXPECT_EQ(e.Message(), "cannot read " + (dir_ / name).string() + ": not a regular file");
+      EXPECT_EQ(e.Message(), "cannot read \"" + (dir_ / name).string() + "\": not a regular file");
     }
   }
 }
@@ -84,6 +119,13 @@ TEST_F(FilesTest, ReplaceWritesEveryLineWithItsEnding) {
   tk::ReplaceFileWithLines(file, {"1", "", "-20", ""});
   EXPECT_EQ(Read(file.Path()), "1\n\n-20\n\n");
   EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator{}), 1);
+}
+
+std::vector<std::string> Names(const fs::path& dir) {
+  std::vector<std::string> names;
+  for (const auto& entry : fs::directory_iterator(dir)) names.push_back(entry.path().filename().string());
+  std::sort(names.begin(), names.end());
+  return names;
 }
 
 // The message of the error a replacement throws, or "" when it succeeds.
@@ -127,6 +169,48 @@ TEST_F(FilesTest, AReplacementKeepsPermissionsAndLinks) {
   EXPECT_EQ(Read(dir_ / "elsewhere" / "real"), "through the link\n");
 }
 
+// A link is written where it leads, also before the file it names exists;
+// a folder it leads to is never made, and links in a circle write nothing.
+// Each failure names the link and the path that refused.
+TEST_F(FilesTest, ALinkIsWrittenWhereItLeadsOrNothingIsWritten) {
+  struct Case {
+    const char* what;
+    fs::path link_to;         // relative to the link's folder, or absolute
+    const char* written;      // where the lines land, below dir_; none on failure
+    const char* refused;      // the path the error names, below dir_
+    const char* reason;
+  };
+  const Case cases[] = {
+      {"a file not made yet", dir_ / "elsewhere" / "real", "elsewhere/real", nullptr, nullptr},
+      {"a relative link", "elsewhere/real", "elsewhere/real", nullptr, nullptr},
+      {"a folder not there", dir_ / "unmounted" / "real", nullptr, "unmounted", "No such file or directory"},
+      {"links in a circle", "back", nullptr, nullptr, "Too many levels of symbolic links"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    fs::remove_all(dir_);
+    fs::create_directories(dir_ / "elsewhere");
+    const fs::path link = dir_ / "Orvendale prefs";
+    fs::create_symlink(c.link_to, link);
+    fs::create_symlink("Orvendale prefs", dir_ / "back");
+    const std::vector<std::string> before = Names(dir_);
+
+    const std::string error = ReplaceError(link, {"new", ""});
+    EXPECT_TRUE(fs::is_symlink(link));
+    EXPECT_EQ(fs::read_symlink(link), c.link_to);
+    if (c.written != nullptr) {
+      EXPECT_EQ(error, "");
+      EXPECT_EQ(Read(dir_ / c.written), "new\n\n");
+      EXPECT_EQ(Names(dir_ / "elsewhere"), std::vector<std::string>{"real"});
+    } else {
+      const std::string refused = c.refused != nullptr ? "\"" + (dir_ / c.refused).string() + "\": " : "";
+      EXPECT_EQ(error, "cannot write \"" + link.string() + "\": " + refused + c.reason);
+      EXPECT_TRUE(fs::is_empty(dir_ / "elsewhere"));
+    }
+    EXPECT_EQ(Names(dir_), before) << "nothing made beside the link";
+  }
+}
+
 TEST_F(FilesTest, AMissingFolderIsMadeAndAFileInItsPlaceIsNamed) {
   EXPECT_EQ(ReplaceError(dir_ / "new" / "folder" / "f", {"x"}), "");
   EXPECT_EQ(Read(dir_ / "new" / "folder" / "f"), "x\n");
@@ -137,13 +221,6 @@ TEST_F(FilesTest, AMissingFolderIsMadeAndAFileInItsPlaceIsNamed) {
   const fs::path below_file = dir_ / "plain" / "deeper" / "f";
   EXPECT_EQ(ReplaceError(below_file, {"x"}), "cannot write \"" + below_file.string() + "\": Not a directory");
   EXPECT_EQ(Read(dir_ / "plain"), "kept");
-}
-
-std::vector<std::string> Names(const fs::path& dir) {
-  std::vector<std::string> names;
-  for (const auto& entry : fs::directory_iterator(dir)) names.push_back(entry.path().filename().string());
-  std::sort(names.begin(), names.end());
-  return names;
 }
 
 // A temporary left by a writer that was killed goes with the next
