@@ -67,7 +67,7 @@ void WinApp::Calculate_Timer0_preload() {
   const double postscaler = RatioOfItem(PopupMenu_tmr0_postscaler().Text());
   const std::int64_t mode = PopupMenu_tmr0_mode().ListIndex();
   const double preload = tk::Val(TextField_tmr0_preload().Text());
-  const timer0::TimingTexts t = timer0::InterruptTiming(clock, prescaler, postscaler, mode, preload);
+  const TimingTexts t = timer0::InterruptTiming(clock, prescaler, postscaler, mode, preload);
   Label_tmr0_int_freq().SetText(t.frequency);
   Label_tmr0_int_period().SetText(t.period);
 }
