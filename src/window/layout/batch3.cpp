@@ -2,6 +2,7 @@
 // clock-source rows of the TMR0, TMR1 and TMR2 pages (captions, buttons, Other
 // entries and their frequency echoes), the prescaler-set pop-ups of the TMR2
 // and PWM-10 pages, and three more DAC preset buttons.
+#include "window/layout/menus.h"
 #include "window/layout/record.h"
 #include "window/layout/shapes.h"
 
@@ -9,9 +10,6 @@ namespace orv::layout {
 namespace {
 
 using tk::Kind;
-
-// Items of the two prescaler-set pop-ups; only the selected index is used.
-constexpr std::string_view kPrescalerSets = "1, 4, 16\r1, 4, 16, 64\r1, 2, 4, 8, 16, 32, 64, 128";
 
 // A caption at the left of a row ("... clock source:", "Timer2 prescaler:").
 constexpr Record RowCaption(std::int64_t index, std::int64_t page, std::int64_t top, std::int64_t width,
@@ -37,7 +35,7 @@ constexpr Record EchoValue(std::string_view name, std::int64_t page, std::int64_
 
 constexpr Record PrescalerSet(std::string_view name, std::int64_t page, std::int64_t top, std::int64_t tab) {
   return Control(Kind::PopupMenu, name).At(172, top, 220, 20).Anchor(kLeft | kTop).Page(page).Tab(tab)
-      .Set("InitialValue", kPrescalerSets).Set("ListIndex", 0).On(Ev::Change, Ev::MouseWheel, Ev::Open);
+      .Set("InitialValue", kPrescalerSetItems).Set("ListIndex", 0).On(Ev::Change, Ev::MouseWheel, Ev::Open);
 }
 
 constexpr Record kRecords[] = {

@@ -1,6 +1,7 @@
 // Controls #90-#119: the last DAC preset and the resolution row, the NCO
 // page's clock-source row and pulse-width row, the whole SPI page, and the
 // ADC2 page's result list and clock-source buttons.
+#include "window/layout/menus.h"
 #include "window/layout/record.h"
 #include "window/layout/shapes.h"
 
@@ -39,7 +40,7 @@ constexpr Record kRecords[] = {
         .Tab(18).Set("Caption", "3.300 V").Set("AcceptFocus", true).On(Ev::Action),
     Text(33, 11, 38, 53, 116, 19, "DAC resolution:"),
     Control(Kind::PopupMenu, "PopupMenu_dac").At(166, 54, 80, 20).Anchor(kLeft | kTop).Page(11).Tab(20)
-        .Set("InitialValue", "2\r3\r4\r5\r6\r7\r8\r9\r10\r11\r12\r13\r14\r15\r16").Set("ListIndex", 0)
+        .Set("InitialValue", kDacResolutionItems).Set("ListIndex", 0)
         .On(Ev::Change, Ev::MouseWheel, Ev::Open),
     Text(34, 11, 258, 53, 56, 21, "bits"),
 
@@ -54,7 +55,7 @@ constexpr Record kRecords[] = {
 
     // #101-#107 NCO pulse width, its caution canvas and the line above the row
     Control(Kind::PopupMenu, "PopupMenu_ncopw").At(159, 272, 80, 20).Anchor(kLeft | kTop).Page(9).Tab(84)
-        .Set("InitialValue", "1\r2\r4\r8\r16\r32\r64\r128").Set("ListIndex", 0)
+        .Set("InitialValue", kNcoPulseWidthItems).Set("ListIndex", 0)
         .On(Ev::MouseWheel, Ev::Change, Ev::Open),
     Control(Kind::Canvas, "Canvas_nco").At(537, 272, 20, 20).Anchor(kLeft | kTop).Page(9).Tab(85),
     Text(26, 9, 34, 271, 124, 86, "Pulse width select:"),

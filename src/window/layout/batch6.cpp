@@ -2,6 +2,7 @@
 // period and bit time, mode, compare values P1 and P2 with their hexadecimal
 // labels, the two outputs' active and passive times and duty ratios, the two
 // caution canvases) and the "Mode:" caption of the TMR0 page.
+#include "window/layout/menus.h"
 #include "window/layout/record.h"
 #include "window/layout/shapes.h"
 
@@ -24,10 +25,7 @@ constexpr Record kRecords[] = {
     // #155-#162 mode, P1 and P2
     Worded(53, "PWM mode:").At(38, 174, 93, 20).Anchor(kLeft | kTop).Page(5).Tab(20),
     Control(Kind::PopupMenu, "PopupMenu_pwm2_mode").At(125, 173, 217, 20).Anchor(kLeft | kTop).Page(5).Tab(21)
-        .Set("InitialValue",
-             "Left/Right-aligned\rCenter-aligned\rVariable-aligned\rPulsed compare\rToggled compare\r"
-             "Left/Right-aligned + Push-pull")
-        .Set("ListIndex", 0)
+        .Set("InitialValue", kPwm16ModeItems).Set("ListIndex", 0)
         .On(Ev::Change, Ev::MouseWheel, Ev::Open),
     Worded(54, "P1:").At(38, 220, 45, 20).Anchor(kLeft | kTop).Page(5).Tab(22),
     Control(Kind::TextField, "TextField_pwm2_p1").At(125, 219, 83, 22).Anchor(kLeft | kTop).Page(5).Tab(23)

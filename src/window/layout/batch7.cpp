@@ -1,6 +1,7 @@
 // Controls #180-#209: the TMR0 mode, prescaler, postscaler and preload panel,
 // the TMR1 prescaler, clock-source buttons and preload panel, the PWM-10 duty
 // value's hexadecimal label, the "All" box and the first four quick buttons.
+#include "window/layout/menus.h"
 #include "window/layout/record.h"
 #include "window/layout/shapes.h"
 
@@ -12,24 +13,20 @@ using tk::Kind;
 constexpr Record kRecords[] = {
     // #180-#186 the TMR0 pop-ups with their captions, the TMR1 prescaler between them
     Control(Kind::PopupMenu, "PopupMenu_tmr0_mode").At(141, 276, 100, 20).Anchor(kLeft | kBottom).Page(1).Tab(10)
-        .Set("InitialValue", "8 bit\r16 bit").Set("ListIndex", 0).On(Ev::Change, Ev::MouseWheel, Ev::Open),
+        .Set("InitialValue", kTmr0ModeItems).Set("ListIndex", 0).On(Ev::Change, Ev::MouseWheel, Ev::Open),
     Worded(64, "Prescaler:").At(38, 310, 83, 20).Anchor(kLeft | kBottom).Page(1).Tab(11),
     Control(Kind::PopupMenu, "PopupMenu_tmr0_prescaler").At(141, 309, 100, 20).Anchor(kLeft | kBottom).Page(1)
         .Tab(12)
-        .Set("InitialValue",
-             "1:1\r1:2\r1:4\r1:8\r1:16\r1:32\r1:64\r1:128\r1:256\r1:512\r1:1024\r1:2048\r1:4096\r1:8192\r"
-             "1:16384\r1:32768")
-        .Set("ListIndex", 0)
+        .Set("InitialValue", kTmr0PrescalerItems).Set("ListIndex", 0)
         .On(Ev::Change, Ev::MouseWheel, Ev::Open),
     Worded(65, "Postscaler:").At(38, 343, 87, 20).Anchor(kLeft | kBottom).Page(1).Tab(13),
     Control(Kind::PopupMenu, "PopupMenu_tmr0_postscaler").At(141, 342, 100, 20).Anchor(kLeft | kBottom).Page(1)
         .Tab(14)
-        .Set("InitialValue", "1:1\r1:2\r1:3\r1:4\r1:5\r1:6\r1:7\r1:8\r1:9\r1:10\r1:11\r1:12\r1:13\r1:14\r1:15\r1:16")
-        .Set("ListIndex", 0)
+        .Set("InitialValue", kTmr0PostscalerItems).Set("ListIndex", 0)
         .On(Ev::Change, Ev::MouseWheel, Ev::Open),
     Worded(67, "Prescaler:").At(38, 277, 83, 20).Anchor(kLeft | kBottom).Page(2).Tab(12),
     Control(Kind::PopupMenu, "PopupMenu_tmr1_prescaler").At(141, 276, 100, 20).Anchor(kLeft | kBottom).Page(2)
-        .Tab(13).Set("InitialValue", "1:1\r1:2\r1:4\r1:8").Set("ListIndex", 0)
+        .Tab(13).Set("InitialValue", kTmr1PrescalerItems).Set("ListIndex", 0)
         .On(Ev::Change, Ev::MouseWheel, Ev::Open),
 
     // #187-#193 the TMR0 preload and interrupt panel
