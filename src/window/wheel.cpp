@@ -1,8 +1,8 @@
 // The mouse wheel steps every entry and every pop-up by one step within its
 // limits. The new value is written through the control's own setter, so its
-// change handler clamps, stores and recalculates as typing would.
+// change handler clamps, stores and recalculates as typing would. The Timer0
+// preload's handler, whose limit follows the page's mode, is in its page.
 #include "common/entry_limits.h"
-#include "timers/timer0.h"
 #include "window/layout/menus.h"
 #include "window/winapp.h"
 
@@ -29,12 +29,6 @@ void StepPopup(tk::PopupMenu& popup, I dy, I last) {
   }
 #include "common/entry_limits.def"
 #undef ORV_ENTRY
-
-// The Timer0 preload's limit follows the mode shown at the time of the event.
-bool WinApp::TextField_tmr0_preload_MouseWheel(tk::TextField& field, I, I, I, I dy) {
-  StepWithinLimit(field, dy, timer0::PreloadLimit(PopupMenu_tmr0_mode().ListIndex()));
-  return false;
-}
 
 // pop-up, its items. Each handler's last index is a constant counted from the
 // items its pop-up's property list holds; it is never read from the control.
