@@ -1,6 +1,7 @@
 // The TMR0 page: its input handlers (the preload's wheel among them), its live
-// interrupt timing and its result list. Each member reads its controls, leaves the arithmetic and the texts
-// to timers/timer0 and writes the results back.
+// interrupt timing and its result list. Each member reads its controls,
+// leaves the arithmetic and the texts to timers/timer0 and writes the results
+// back.
 #include "app/app.h"
 #include "common/entry_limits.h"
 #include "common/list_cell.h"
