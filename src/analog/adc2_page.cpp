@@ -24,10 +24,7 @@ namespace {
 // the times for 1 Hz before the caller goes on with 1 Hz too.
 std::uint32_t Adc2Clock(WinApp& w) {
   if (w.RadioButton_adc2_fosc().Value()) return w.fosc;
-  const std::uint32_t clock = adc2::OtherClock(w.TextField_adc2_other().Text());
-  if (clock != 0) return clock;
-  w.TextField_adc2_other().SetText("1");
-  return 1;
+  return NonZeroClock(w.TextField_adc2_other(), adc2::OtherClock(w.TextField_adc2_other().Text()));
 }
 
 }  // namespace

@@ -4,7 +4,7 @@
 #include <array>
 #include <vector>
 
-#include "toolkit/controls.h"
+#include "toolkit/listbox.h"
 
 namespace orv {
 

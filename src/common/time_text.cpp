@@ -53,6 +53,10 @@ std::string PeriodsTimeText(std::uint32_t fosc, std::int64_t periods) {
   return tk::Format(s.value, "0.000") + s.unit;
 }
 
+TimingTexts InterruptTimingTexts(double frequency) {
+  return TimingTexts{tk::Format(frequency, "###,###,###.000000") + " Hz", TimeText(1 / frequency)};
+}
+
 ScaledFrequency ScaleFrequency(double hz) {
   ScaledFrequency f{hz, "Hz"};
   if (f.value >= 1000) {

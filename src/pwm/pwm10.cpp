@@ -4,15 +4,13 @@
 #include <cmath>
 
 #include "common/hex_text.h"
+#include "common/ratio_item.h"
 #include "common/time_text.h"
 #include "toolkit/text.h"
 
 namespace orv::pwm10 {
 
 namespace {
-
-constexpr const char* kFrequencyMask = "###,###.000000";
-
 
 // The label shows the value as the plain number-to-text conversion keeps it,
 // seven significant digits, written again with six decimals. The text is read
@@ -38,8 +36,8 @@ Row PeriodRow(std::uint32_t fosc, std::uint8_t prescaler, std::uint16_t period_r
   // Only the last division is inexact: 0.25 and the prescalers are powers of two.
   const double frequency =
       ((static_cast<double>(fosc) * 0.25) / static_cast<double>(prescaler)) / static_cast<double>(period_register + 1);
-  return Row{Centred("1:" + tk::Str(std::uint64_t{prescaler})), Centred(tk::Str(std::uint64_t{period_register})),
-             Right(tk::Format(frequency, kFrequencyMask)), Right(TimeText(1 / frequency))};
+  return Row{Centred(RatioText(prescaler)), Centred(tk::Str(std::uint64_t{period_register})),
+             Right(tk::Format(frequency, kListFrequencyMask)), Right(TimeText(1 / frequency))};
 }
 
 std::vector<PlanLine> TablePlan(std::int64_t set_index) {

@@ -53,14 +53,10 @@ void WinApp::Calculate_PWM2() {
   if (RadioButton_pwm2_fosc().Value()) {
     clock = static_cast<double>(fosc);
   } else {
-    clock = tk::Val(TextField_pwm2_other().Text());
     // A zero Other clock (an empty entry too) becomes 1 Hz. The write runs the
     // entry's handler, which stores it and calculates the page once more,
     // nested; this run then goes on with 1 as well.
-    if (clock == 0) {
-      TextField_pwm2_other().SetText("1");
-      clock = 1;
-    }
+    clock = NonZeroClock(TextField_pwm2_other(), tk::Val(TextField_pwm2_other().Text()));
   }
 
   const pwm16::ClockTexts c = pwm16::Clock(clock, tk::Val(TextField_pwm2_prescaler().Text()));

@@ -32,7 +32,7 @@ Row ClockRow(std::string label, double frequency) {
   // The reciprocal first, then eight periods: exactly 8 / f, which is not
   // always the same double as 32 * (n + 1) / fosc.
   const double byte_time = (1 / frequency) * 8;
-  return Row{Centred(std::move(label)), Right(tk::Format(frequency, "###,###.000000")), Right(TimeText(byte_time))};
+  return Row{Centred(std::move(label)), Right(tk::Format(frequency, kListFrequencyMask)), Right(TimeText(byte_time))};
 }
 
 std::vector<Row> Table(std::uint32_t fosc) {

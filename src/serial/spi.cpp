@@ -12,7 +12,7 @@ Row BaudRow(std::uint32_t clock, std::uint16_t n) {
   const double frequency = static_cast<double>(clock) / static_cast<double>(divisor);
   // The reciprocal first, then eight periods (exactly 8 / f).
   const double byte_time = (1 / frequency) * 8;
-  return Row{Centred(tk::Str(std::uint64_t{n})), Right(tk::Format(frequency, "###,###.000000")),
+  return Row{Centred(tk::Str(std::uint64_t{n})), Right(tk::Format(frequency, kListFrequencyMask)),
              Right(TimeText(byte_time))};
 }
 

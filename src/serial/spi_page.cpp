@@ -20,11 +20,7 @@ void WinApp::Calculate_SPI() {
   if (RadioButton_spi_fosc().Value()) {
     clock = fosc;
   } else {
-    clock = FoscFromText(TextField_spi_other().Text());
-    if (clock == 0) {
-      TextField_spi_other().SetText("1");
-      clock = 1;
-    }
+    clock = NonZeroClock(TextField_spi_other(), FoscFromText(TextField_spi_other().Text()));
   }
 
   for (std::uint16_t n = 0; n < 256; ++n) AppendRow(Listbox_spi(), spi::BaudRow(clock, n));

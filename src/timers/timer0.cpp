@@ -2,23 +2,19 @@
 
 #include <cmath>
 
-#include "toolkit/text.h"
 #include "common/hex_text.h"
+#include "common/ratio_item.h"
 #include "common/time_text.h"
+#include "toolkit/text.h"
 
 namespace orv::timer0 {
 
 namespace {
 
-constexpr const char* kFrequencyMask = "###,###.000000";
-
-std::string RatioText(std::uint64_t ratio) { return "1:" + tk::Str(ratio); }
-
-
 // Columns 3 to 5 of a data row: frequency, its period and the bit time.
 void WriteTimes(Row& row, double clock, double prescaler, double divisor) {
   const double frequency = clock / divisor;
-  row[3] = Right(tk::Format(frequency, kFrequencyMask));
+  row[3] = Right(tk::Format(frequency, kListFrequencyMask));
   row[4] = Right(TimeText(1 / frequency));
   row[5] = Right(TimeText(prescaler / clock));
 }
@@ -127,8 +123,7 @@ double TimerModulus(std::int64_t mode_index) { return mode_index == 0 ? 256.0 : 
 TimingTexts InterruptTiming(double clock, double prescaler, double postscaler, std::int64_t mode_index,
                             double preload) {
   const double count = TimerModulus(mode_index) - preload;
-  const double frequency = ((clock / prescaler) / postscaler) / count;
-  return TimingTexts{tk::Format(frequency, "###,###,###.000000") + " Hz", TimeText(1 / frequency)};
+  return InterruptTimingTexts(((clock / prescaler) / postscaler) / count);
 }
 
 const EntryLimit& PreloadLimit(std::int64_t mode_index) {

@@ -12,6 +12,7 @@
 
 #include "common/entry_limits.h"
 #include "common/list_cell.h"
+#include "common/time_text.h"
 
 namespace orv::timer0 {
 
@@ -64,13 +65,9 @@ Row PlanRow(const PlanLine& line, double clock);
 // any other index.
 double TimerModulus(std::int64_t mode_index);
 
-struct TimingTexts {
-  std::string frequency;  // "7 812.500000 Hz"
-  std::string period;     // "128.000000 µs"
-};
 // Interrupt frequency ((clock / prescaler) / postscaler) / (modulus - preload)
-// and its period. Nothing is tested: a zero clock gives "0.000000 Hz" and an
-// infinite period in " Ms".
+// and its period ("7 812.500000 Hz", "128.000000 µs"). Nothing is tested: a
+// zero clock gives "0.000000 Hz" and an infinite period in " Ms".
 TimingTexts InterruptTiming(double clock, double prescaler, double postscaler, std::int64_t mode_index,
                             double preload);
 

@@ -1,6 +1,7 @@
-// The TMR0 page: its input handlers, its live interrupt timing and its result
-// list. Each member reads its controls, leaves the arithmetic and the texts
-// to timers/timer0 and writes the results back.
+// The TMR0 page: its input handlers (the preload's wheel among them), its live
+// interrupt timing and its result list. Each member reads its controls,
+// leaves the arithmetic and the texts to timers/timer0 and writes the results
+// back.
 #include "app/app.h"
 #include "common/entry_limits.h"
 #include "common/list_cell.h"
@@ -67,7 +68,7 @@ void WinApp::Calculate_Timer0_preload() {
   const double postscaler = RatioOfItem(PopupMenu_tmr0_postscaler().Text());
   const std::int64_t mode = PopupMenu_tmr0_mode().ListIndex();
   const double preload = tk::Val(TextField_tmr0_preload().Text());
-  const timer0::TimingTexts t = timer0::InterruptTiming(clock, prescaler, postscaler, mode, preload);
+  const TimingTexts t = timer0::InterruptTiming(clock, prescaler, postscaler, mode, preload);
   Label_tmr0_int_freq().SetText(t.frequency);
   Label_tmr0_int_period().SetText(t.period);
 }
@@ -102,6 +103,13 @@ void WinApp::PopupMenu_tmr0_mode_Change(tk::PopupMenu& menu) {
   ClampToLimit(TextField_tmr0_preload(), timer0::PreloadLimit(menu.ListIndex()));
   ShowPreloadHex(*this);
   Calculate_Timer0_preload();
+}
+
+// The wheel steps within the limit of the mode shown at the time of the event.
+bool WinApp::TextField_tmr0_preload_MouseWheel(tk::TextField& field, std::int64_t, std::int64_t, std::int64_t,
+                                               std::int64_t dy) {
+  StepWithinLimit(field, dy, timer0::PreloadLimit(PopupMenu_tmr0_mode().ListIndex()));
+  return false;
 }
 
 void WinApp::TextField_tmr0_preload_TextChange(tk::TextField& field) {

@@ -1,5 +1,6 @@
 #include "timers/timer1.h"
 
+#include "common/ratio_item.h"
 #include "common/time_text.h"
 #include "toolkit/text.h"
 
@@ -39,8 +40,8 @@ Row DataRow(double clock, std::uint8_t prescaler, std::string_view source) {
   const std::uint32_t counts = std::uint32_t{prescaler} << 16;
   const double frequency = clock / static_cast<double>(counts);
   return Row{Centred(std::string(source)),
-             Centred("1:" + tk::Str(std::uint64_t{prescaler})),
-             Right(tk::Format(frequency, "###,###.000000")),
+             Centred(RatioText(prescaler)),
+             Right(tk::Format(frequency, kListFrequencyMask)),
              Right(TimeText(1 / frequency)),
              Right(TimeText(static_cast<double>(prescaler) / clock))};
 }
@@ -52,8 +53,7 @@ std::vector<Row> Table(double clock, std::string_view source) {
 }
 
 TimingTexts InterruptTiming(double clock, double prescaler, double preload) {
-  const double frequency = (clock / prescaler) / (65536.0 - preload);
-  return TimingTexts{tk::Format(frequency, "###,###,###.000000") + " Hz", TimeText(1 / frequency)};
+  return InterruptTimingTexts((clock / prescaler) / (65536.0 - preload));
 }
 
 }  // namespace orv::timer1

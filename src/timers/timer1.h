@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "common/list_cell.h"
+#include "common/time_text.h"
 
 namespace orv::timer1 {
 
@@ -53,13 +54,9 @@ std::vector<Row> Table(double clock, std::string_view source);
 
 // --- the live interrupt timing ------------------------------------------------
 
-struct TimingTexts {
-  std::string frequency;  // "122.070312 Hz"
-  std::string period;     // "8.192000 ms"
-};
-
 // The overflow frequency when every turn starts from the preload:
-// (clock / prescaler) / (65536 - preload), and its period. A zero clock gives
+// (clock / prescaler) / (65536 - preload), and its period ("122.070312 Hz",
+// "8.192000 ms"). A zero clock gives
 // "0.000000 Hz" and an infinite period in " Ms"; a prescaler of 0 (a pop-up
 // with nothing selected) an infinite frequency.
 TimingTexts InterruptTiming(double clock, double prescaler, double preload);

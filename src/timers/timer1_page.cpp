@@ -53,7 +53,7 @@ void WinApp::Calculate_Timer1_preload() {
   const double clock = ChooseClock(*this).hz;
   const double prescaler = RatioOfItem(PopupMenu_tmr1_prescaler().Text());
   const double preload = tk::Val(TextField_tmr1_preload().Text());
-  const timer1::TimingTexts t = timer1::InterruptTiming(clock, prescaler, preload);
+  const TimingTexts t = timer1::InterruptTiming(clock, prescaler, preload);
   Label_tmr1_int_freq().SetText(t.frequency);
   Label_tmr1_int_period().SetText(t.period);
 }

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "common/ratio_item.h"
 #include "common/round.h"
 #include "common/time_text.h"
 #include "toolkit/text.h"
@@ -16,12 +17,8 @@ constexpr std::int64_t kSetWithoutGap = 2;
 constexpr std::uint8_t kLastPostscaler = 16;
 constexpr std::uint16_t kLastPeriodRegister = 255;
 
-constexpr const char* kAllFrequencyMask = "###,###.000000";
+// With "All" off only whole-hertz frequencies are listed, without decimals.
 constexpr const char* kWholeFrequencyMask = "###,###,###,###";
-constexpr const char* kPeriodMask = "###,###.000000";
-
-std::string RatioText(std::uint64_t ratio) { return "1:" + tk::Str(ratio); }
-
 
 }  // namespace
 
@@ -57,8 +54,8 @@ Row PeriodRow(double clock, std::uint8_t prescaler, std::uint8_t postscaler, std
   const double frequency = InterruptFrequency(clock, prescaler, postscaler, period_register);
   return Row{Centred(RatioText(prescaler)), Centred(RatioText(postscaler)),
              Centred(tk::Str(std::uint64_t{period_register})),
-             Right(tk::Format(frequency, all ? kAllFrequencyMask : kWholeFrequencyMask)),
-             Right(TimeText(1 / frequency, kPeriodMask))};
+             Right(tk::Format(frequency, all ? kListFrequencyMask : kWholeFrequencyMask)),
+             Right(TimeText(1 / frequency, kListFrequencyMask))};
 }
 
 std::vector<Row> PeriodGroup(double clock, std::uint8_t prescaler, bool all) {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "toolkit/controls.h"
+#include "toolkit/listbox.h"
 #include "toolkit/errors.h"
 #include "toolkit/text.h"
 #include "toolkit/window.h"

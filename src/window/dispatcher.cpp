@@ -1,15 +1,16 @@
 // "Calculate": the one place where the nine result lists are built.
 #include "toolkit/text.h"
+#include "window/other_clock.h"
 #include "window/winapp.h"
 
 namespace orv {
 
 void WinApp::BevelButton_c_calculate_Action(tk::BevelButton&) {
-  // A frequency that reads exactly 0 becomes 1 Hz; each write runs the
-  // entry's own handler before the next test.
-  if (tk::Val(TextField_c_fosc().Text()) == 0) TextField_c_fosc().SetText("1");
-  if (tk::Val(TextField_tmr0_other().Text()) == 0) TextField_tmr0_other().SetText("1");
-  if (tk::Val(TextField_tmr1_other().Text()) == 0) TextField_tmr1_other().SetText("1");
+  // A frequency whose leading number is exactly 0 becomes 1 Hz; each write
+  // runs the entry's own handler before the next test.
+  NonZeroClock(TextField_c_fosc(), tk::Val(TextField_c_fosc().Text()));
+  NonZeroClock(TextField_tmr0_other(), tk::Val(TextField_tmr0_other().Text()));
+  NonZeroClock(TextField_tmr1_other(), tk::Val(TextField_tmr1_other().Text()));
   CalculateValues();
 }
 

@@ -1,4 +1,6 @@
-// The window's own names for the shared time formatters.
+// The window's own names for the shared time formatters, kept as members of
+// its interface. The pages write their times through the plain functions of
+// common/time_text.h, so nothing in the program calls these three.
 #include "common/time_text.h"
 #include "window/winapp.h"
 

@@ -1,8 +1,9 @@
 // The oscillator row: the entry every page depends on, its echo and the
 // quick buttons. A change of the entry is the start of the live path.
 #include "app/app.h"
-#include "toolkit/text.h"
 #include "common/time_text.h"
+#include "toolkit/text.h"
+#include "window/other_clock.h"
 #include "window/winapp.h"
 
 namespace orv {
@@ -10,11 +11,8 @@ namespace orv {
 void WinApp::TextField_c_fosc_TextChange(tk::TextField& field) {
   global::App().p_c_fosc = field.Text();
   fosc = FoscFromText(field.Text());
-  if (fosc == 0) {
-    // Runs this handler again for "1" before going on.
-    field.SetText("1");
-    fosc = 1;
-  }
+  // A zero runs this handler again for "1" before going on.
+  fosc = NonZeroClock(field, fosc);
   ShowFrequencyEcho(field.Text(), Label_c_fosc(), Label_c_stuffix());
 
   // Live results whose clock derives from Fosc; no result list is rebuilt.

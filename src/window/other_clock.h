@@ -23,4 +23,16 @@ struct OtherClockEntry {
 // is used), its frequency echoed, then the live result recalculated.
 void OtherClockChanged(WinApp& window, tk::TextField& field, const OtherClockEntry& entry);
 
+// Where a clock is used, a clock entry (an Other entry or the oscillator
+// entry) whose clock reads 0 gets the text "1" and the caller goes on at
+// 1 Hz; any other clock is returned as it is. Each caller reads the clock its
+// own way (the leading number, or whole hertz). The write runs the entry's own
+// handler, nested, to its end before this returns.
+template <typename Clock>
+Clock NonZeroClock(tk::TextField& entry, Clock clock) {
+  if (clock != 0) return clock;
+  entry.SetText("1");
+  return 1;
+}
+
 }  // namespace orv

@@ -1,8 +1,9 @@
 // The mouse wheel steps every entry and every pop-up by one step within its
 // limits. The new value is written through the control's own setter, so its
-// change handler clamps, stores and recalculates as typing would.
+// change handler clamps, stores and recalculates as typing would. The Timer0
+// preload's handler, whose limit follows the page's mode, is in its page.
 #include "common/entry_limits.h"
-#include "timers/timer0.h"
+#include "window/layout/menus.h"
 #include "window/winapp.h"
 
 namespace orv {
@@ -29,27 +30,23 @@ void StepPopup(tk::PopupMenu& popup, I dy, I last) {
 #include "common/entry_limits.def"
 #undef ORV_ENTRY
 
-// The Timer0 preload's limit follows the mode shown at the time of the event.
-bool WinApp::TextField_tmr0_preload_MouseWheel(tk::TextField& field, I, I, I, I dy) {
-  StepWithinLimit(field, dy, timer0::PreloadLimit(PopupMenu_tmr0_mode().ListIndex()));
-  return false;
-}
+// pop-up, its items. Each handler's last index is a constant counted from the
+// items its pop-up's property list holds; it is never read from the control.
+#define ORV_WHEEL_POPUPS(X)                                  \
+  X(PopupMenu_tmr0_mode, layout::kTmr0ModeItems)             \
+  X(PopupMenu_tmr0_prescaler, layout::kTmr0PrescalerItems)   \
+  X(PopupMenu_tmr0_postscaler, layout::kTmr0PostscalerItems) \
+  X(PopupMenu_tmr1_prescaler, layout::kTmr1PrescalerItems)   \
+  X(PopupMenu_tmr2, layout::kPrescalerSetItems)              \
+  X(PopupMenu_pwm, layout::kPrescalerSetItems)               \
+  X(PopupMenu_pwm2_mode, layout::kPwm16ModeItems)            \
+  X(PopupMenu_ncopw, layout::kNcoPulseWidthItems)            \
+  X(PopupMenu_dac, layout::kDacResolutionItems)
 
-// pop-up, last index
-#define ORV_WHEEL_POPUPS(X)          \
-  X(PopupMenu_tmr0_mode, 1)          \
-  X(PopupMenu_tmr0_prescaler, 15)    \
-  X(PopupMenu_tmr0_postscaler, 15)   \
-  X(PopupMenu_tmr1_prescaler, 3)     \
-  X(PopupMenu_tmr2, 2)               \
-  X(PopupMenu_pwm, 2)                \
-  X(PopupMenu_pwm2_mode, 5)          \
-  X(PopupMenu_ncopw, 7)              \
-  X(PopupMenu_dac, 14)
-
-#define ORV_WHEEL_POPUP(N, last)                                     \
+#define ORV_WHEEL_POPUP(N, items)                                    \
   bool WinApp::N##_MouseWheel(tk::PopupMenu& popup, I, I, I, I dy) { \
-    StepPopup(popup, dy, last);                                      \
+    constexpr I kLast = layout::LastItemIndex(items);                \
+    StepPopup(popup, dy, kLast);                                     \
     return false;                                                    \
   }
 ORV_WHEEL_POPUPS(ORV_WHEEL_POPUP)

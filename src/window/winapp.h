@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "toolkit/controls.h"
+#include "toolkit/listbox.h"
 #include "toolkit/menu.h"
 #include "toolkit/window.h"
 

@@ -9,6 +9,7 @@
 
 #include "analog/adc2.h"
 #include "app_fixture.h"
+#include "list_check.h"
 #include "toolkit/controls.h"
 
 namespace orv::testing {
@@ -35,13 +36,6 @@ class Adc2Page : public AppFixture {
   tk::Listbox& Calculate() {
     win().BevelButton_c_calculate().UserPush();
     return win().Listbox_adc2();
-  }
-  std::vector<std::string> Cells(tk::Listbox& list) {
-    std::vector<std::string> cells;
-    for (std::int64_t r = 0; r < list.ListCount(); ++r) {
-      for (std::int64_t c = 0; c < 3; ++c) cells.emplace_back(list.Cell(r, c));
-    }
-    return cells;
   }
 };
 
@@ -198,17 +192,9 @@ TEST_F(Adc2Page, OtherClockInWholeHertzOfThirtyTwoBits) {
 
 TEST_F(Adc2Page, ListEqualsThePureRows) {
   tk::Listbox& list = Calculate();
-  ASSERT_EQ(list.ListCount(), 1 + adc2::kDividerSettings);
   std::vector<adc2::Row> rows{adc2::HeadingRow()};
   for (std::uint8_t n = 0; n < adc2::kDividerSettings; ++n) rows.push_back(adc2::DividerRow(8e6, n));
-  for (std::int64_t r = 0; r < list.ListCount(); ++r) {
-    for (std::int64_t c = 0; c < 3; ++c) {
-      const ListCell& cell = rows[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)];
-      EXPECT_EQ(list.Cell(r, c), cell.text) << r << "," << c;
-      EXPECT_EQ(list.CellAlignment(r, c), cell.align) << r << "," << c;
-      EXPECT_EQ(list.CellBold(r, c), cell.bold) << r << "," << c;
-    }
-  }
+  EXPECT_TRUE(ListIs(list, rows));
   // Pinned by hand at both ends: the rows above are the ones worked out for 8 MHz.
   EXPECT_EQ(list.Cell(1, 1), "250.000000 ns");
   EXPECT_EQ(list.Cell(1, 2), "4 000 000.000000");
@@ -219,17 +205,17 @@ TEST_F(Adc2Page, ListEqualsThePureRows) {
 
 TEST_F(Adc2Page, ListFollowsItsClockOnlyOnCalculate) {
   // The Other clock at 8 MHz gives the rows of Fosc 8 MHz, whatever Fosc is.
-  const std::vector<std::string> at8MHz = Cells(Calculate());
+  const std::vector<std::string> at8MHz = CellTexts(Calculate());
   win().BevelButton_c_48M().UserPush();
   win().RadioButton_adc_other().UserClick();
   tk::Listbox& list = Calculate();
-  EXPECT_EQ(Cells(list), at8MHz);
+  EXPECT_EQ(CellTexts(list), at8MHz);
 
   // Neither the choice nor the entry rebuilds it.
   Other().UserEdit("1000");
   win().RadioButton_adc2_fosc().UserClick();
   Acq().UserEdit("1");
-  EXPECT_EQ(Cells(list), at8MHz);
+  EXPECT_EQ(CellTexts(list), at8MHz);
 
   // Fosc chosen with a zero Other entry: the entry is left alone.
   Other().UserEdit("0");

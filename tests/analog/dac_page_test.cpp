@@ -6,6 +6,7 @@
 
 #include "analog/dac.h"
 #include "app_fixture.h"
+#include "list_check.h"
 #include "toolkit/controls.h"
 
 namespace orv::testing {
@@ -108,14 +109,7 @@ class DacList : public AppFixture {
     win().BevelButton_c_calculate().UserPush();
     return win().Listbox_DAC();
   }
-  std::vector<std::string> Texts() {
-    tk::Listbox& list = win().Listbox_DAC();
-    std::vector<std::string> texts;
-    for (std::int64_t r = 0; r < list.ListCount(); ++r) {
-      for (std::int64_t c = 0; c < 3; ++c) texts.emplace_back(list.Cell(r, c));
-    }
-    return texts;
-  }
+  std::vector<std::string> Texts() { return CellTexts(win().Listbox_DAC()); }
 };
 
 // 16 bits, falling references: the list holds the pure rows, line by line.
@@ -125,17 +119,8 @@ TEST_F(DacList, ListEqualsThePureRows) {
   win().TextField_dac_vsn().SetText("3.3");
   tk::Listbox& list = Calculate();
   const std::vector<dac::Row> rows = dac::Table(16, 1.024, 3.3);
-  ASSERT_EQ(list.ListCount(), 65537);
   ASSERT_EQ(rows.size(), 65537u);
-  for (std::size_t r = 0; r < rows.size(); ++r) {
-    for (std::size_t col = 0; col < dac::kColumns; ++col) {
-      const auto row = static_cast<std::int64_t>(r);
-      const auto column = static_cast<std::int64_t>(col);
-      ASSERT_EQ(list.Cell(row, column), rows[r][col].text) << r << "," << col;
-      ASSERT_EQ(list.CellAlignment(row, column), rows[r][col].align) << r << "," << col;
-      ASSERT_EQ(list.CellBold(row, column), rows[r][col].bold) << r << "," << col;
-    }
-  }
+  EXPECT_TRUE(ListIs(list, rows));
   EXPECT_EQ(list.Cell(65536, 0), "65535");
   EXPECT_EQ(list.Cell(65536, 2), "99.998474 %");
 }

@@ -14,6 +14,10 @@ TEST(RatioOfItem, NumberFromTheThirdCharacter) {
   EXPECT_EQ(RatioOfItem("1:"), 0);
 }
 
+TEST(RatioText, OneColonAndTheRatio) {
+  EXPECT_EQ(RatioText(1), "1:1");
+  EXPECT_EQ(RatioText(32768), "1:32768");
+}
 
 }  // namespace
 }  // namespace orv

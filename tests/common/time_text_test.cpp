@@ -52,6 +52,18 @@ TEST(PeriodsTimeText, PeriodsOfFoscQuarter) {
   EXPECT_EQ(PeriodsTimeText(4, 1), "1.000 s");
 }
 
+TEST(InterruptTimingTexts, GroupedHertzAndThePeriodsUnit) {
+  // 8 MHz / 4 / 256: 7812.5 Hz, 1 / 7812.5 s = 128 us.
+  const TimingTexts t = InterruptTimingTexts(7812.5);
+  EXPECT_EQ(t.frequency, "7 812.500000 Hz");
+  EXPECT_EQ(t.period, "128.000000 \u00B5s");
+  // Nine digits before the point are grouped three times.
+  EXPECT_EQ(InterruptTimingTexts(123456789.5).frequency, "123 456 789.500000 Hz");
+  const TimingTexts zero = InterruptTimingTexts(0);
+  EXPECT_EQ(zero.frequency, "0.000000 Hz");
+  EXPECT_EQ(zero.period, "inf Ms");
+}
+
 TEST(ScaleFrequency, ThousandsFromOneThousandUpToMegahertz) {
   const struct {
     double hz;

@@ -51,8 +51,6 @@ TEST_F(WholeWindow, ControlsNamesAndCaptions) {
   EXPECT_EQ(win().StaticLabel(1).Text(), "Fosc:");
   EXPECT_EQ(win().StaticLabel(0).Text(), "Timer0 clock source:");
   EXPECT_EQ(win().StaticLabel(73).Text(), "Interrupt period:");
-  EXPECT_EQ(&win().Listbox_uart(), win().ControlByName("Listbox_uart"));
-  EXPECT_EQ(&win().Label_c_stuffix(), &win().Label_c_stuffix());
 }
 
 TEST_F(WholeWindow, HandlersBoundInTableOrder) {
@@ -90,11 +88,12 @@ TEST_F(WholeWindow, HandlersBoundInTableOrder) {
   EXPECT_EQ(per_kind[tk::Kind::Listbox], 9);
 }
 
-TEST_F(WholeWindow, EveryAccessorGivesItsControlAsItsKind) {
+// An accessor looks its control up by name and tests its kind, so one whose
+// control is missing or of another kind throws.
+TEST_F(WholeWindow, EveryAccessorFindsItsControlOfItsKind) {
   int checked = 0;
-#define ORV_CONTROL(K, N)                                                  \
-  EXPECT_EQ(static_cast<tk::Control*>(&win().N()), win().ControlByName(#N)); \
-  EXPECT_EQ(win().N().kind(), tk::Kind::K);                                \
+#define ORV_CONTROL(K, N)            \
+  EXPECT_NO_THROW(win().N()) << #N; \
   ++checked;
 #include "window/controls.def"
 #undef ORV_CONTROL

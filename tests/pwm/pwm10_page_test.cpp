@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "app_fixture.h"
+#include "list_check.h"
 #include "pwm/pwm10.h"
 #include "toolkit/controls.h"
 
@@ -25,14 +26,7 @@ class Pwm10Page : public AppFixture {
     return List();
   }
 
-  // Every cell of the list, to compare two builds.
-  std::vector<std::string> Cells() {
-    std::vector<std::string> cells;
-    for (std::int64_t r = 0; r < List().ListCount(); ++r) {
-      for (std::int64_t c = 0; c < 4; ++c) cells.emplace_back(List().Cell(r, c));
-    }
-    return cells;
-  }
+  std::vector<std::string> Cells() { return CellTexts(List()); }
 
   // Resolution, duty ratio, dead-band time.
   void ExpectPanel(const char* resolution, const char* duty, const std::string& deadtime) {
@@ -50,39 +44,33 @@ class Pwm10Page : public AppFixture {
 
 // --- the result list ------------------------------------------------------------------
 
+// The rows of the plan for a set at an oscillator frequency, in list order.
+std::vector<pwm10::Row> PlanRows(std::int64_t set_index, std::uint32_t fosc) {
+  std::vector<pwm10::Row> rows;
+  for (const pwm10::PlanLine& line : pwm10::TablePlan(set_index)) {
+    switch (line.line) {
+      case pwm10::Line::Heading:
+        rows.push_back(pwm10::Heading());
+        break;
+      case pwm10::Line::Blank:
+        rows.push_back(pwm10::Row{});
+        break;
+      case pwm10::Line::Group:
+        for (std::uint16_t pr = 0; pr < pwm10::kGroupRows; ++pr) {
+          rows.push_back(pwm10::PeriodRow(fosc, line.prescaler, pr));
+        }
+        break;
+    }
+  }
+  return rows;
+}
+
 TEST_F(Pwm10Page, ListEqualsThePureRowsForEachPrescalerSet) {
   win().TextField_c_fosc().UserEdit("20000000");
-  const std::pair<std::int64_t, std::int64_t> sets[] = {{0, 773}, {1, 1031}, {2, 2063}};
-  for (auto [index, count] : sets) {
+  for (std::int64_t index : {0, 1, 2}) {
     SCOPED_TRACE(index);
     win().PopupMenu_pwm().UserChoose(index);
-    tk::Listbox& list = Calculate();
-    ASSERT_EQ(list.ListCount(), count);
-
-    std::int64_t r = 0;
-    const auto expect_row = [&](const pwm10::Row& row) {
-      for (std::size_t c = 0; c < pwm10::kColumns; ++c) {
-        const auto col = static_cast<std::int64_t>(c);
-        ASSERT_EQ(list.Cell(r, col), row[c].text) << r << "," << c;
-        ASSERT_EQ(list.CellAlignment(r, col), row[c].align) << r << "," << c;
-        ASSERT_EQ(list.CellBold(r, col), row[c].bold) << r << "," << c;
-      }
-      ++r;
-    };
-    for (const pwm10::PlanLine& line : pwm10::TablePlan(index)) {
-      switch (line.line) {
-        case pwm10::Line::Heading:
-          expect_row(pwm10::Heading());
-          break;
-        case pwm10::Line::Blank:
-          expect_row(pwm10::Row{});
-          break;
-        case pwm10::Line::Group:
-          for (std::uint16_t pr = 0; pr < 256; ++pr) expect_row(pwm10::PeriodRow(20000000, line.prescaler, pr));
-          break;
-      }
-    }
-    EXPECT_EQ(r, count);
+    EXPECT_TRUE(ListIs(Calculate(), PlanRows(index, 20000000)));
   }
 }
 

@@ -16,6 +16,7 @@
 
 #include "toolkit/application.h"
 #include "toolkit/controls.h"
+#include "toolkit/listbox.h"
 #include "toolkit/qt/front_end.h"
 #include "toolkit/qt/window_host.h"
 #include "toolkit/window.h"

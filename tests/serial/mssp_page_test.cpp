@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "app_fixture.h"
+#include "list_check.h"
 #include "serial/mssp.h"
 #include "toolkit/controls.h"
 
@@ -17,26 +18,13 @@ class MsspPage : public AppFixture {
   }
 };
 
-void ExpectListIs(tk::Listbox& list, const std::vector<mssp::Row>& rows) {
-  ASSERT_EQ(list.ListCount(), static_cast<std::int64_t>(rows.size()));
-  for (std::size_t r = 0; r < rows.size(); ++r) {
-    for (std::size_t c = 0; c < mssp::kColumns; ++c) {
-      const auto row = static_cast<std::int64_t>(r);
-      const auto column = static_cast<std::int64_t>(c);
-      EXPECT_EQ((ListCell{std::string(list.Cell(row, column)), list.CellAlignment(row, column), list.CellBold(row, column)}),
-                rows[r][c])
-          << "row " << r << ", column " << c;
-    }
-  }
-}
-
 TEST_F(MsspPage, CalculateFillsTheListWithThePureRows) {
-  ExpectListIs(Calculate(), mssp::Table(8000000));
+  EXPECT_TRUE(ListIs(Calculate(), mssp::Table(8000000)));
 
   // Again with a new Fosc: the list is emptied first and follows it.
   win().TextField_c_fosc().UserEdit("64000000");
   tk::Listbox& list = Calculate();
-  ExpectListIs(list, mssp::Table(64000000));
+  EXPECT_TRUE(ListIs(list, mssp::Table(64000000)));
   EXPECT_EQ(list.Cell(2, 1), "16 000 000.000000");
   EXPECT_EQ(list.Cell(2, 2), "500.000000 ns");
 }

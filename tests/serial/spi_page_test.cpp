@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "app_fixture.h"
+#include "list_check.h"
 #include "serial/spi.h"
 #include "toolkit/controls.h"
 
@@ -20,23 +21,10 @@ class SpiPage : public AppFixture {
   }
 };
 
-void ExpectListIs(tk::Listbox& list, const std::vector<spi::Row>& rows) {
-  ASSERT_EQ(list.ListCount(), static_cast<std::int64_t>(rows.size()));
-  for (std::size_t r = 0; r < rows.size(); ++r) {
-    for (std::size_t c = 0; c < spi::kColumns; ++c) {
-      const auto row = static_cast<std::int64_t>(r);
-      const auto column = static_cast<std::int64_t>(c);
-      EXPECT_EQ((ListCell{std::string(list.Cell(row, column)), list.CellAlignment(row, column), list.CellBold(row, column)}),
-                rows[r][c])
-          << "row " << r << ", column " << c;
-    }
-  }
-}
-
 TEST_F(SpiPage, CalculateFillsTheListFromTheChosenClock) {
   ASSERT_TRUE(win().RadioButton_spi_fosc().Value());
   tk::Listbox& list = Calculate();
-  ExpectListIs(list, spi::Table(8000000));
+  EXPECT_TRUE(ListIs(list, spi::Table(8000000)));
   EXPECT_EQ(list.Cell(1, 1), "4 000 000.000000");
 
   // Other: the entry's clock, whatever Fosc is.
@@ -44,13 +32,13 @@ TEST_F(SpiPage, CalculateFillsTheListFromTheChosenClock) {
   Other().UserEdit("32768");
   win().TextField_c_fosc().UserEdit("20000000");
   Calculate();
-  ExpectListIs(list, spi::Table(32768));
+  EXPECT_TRUE(ListIs(list, spi::Table(32768)));
   EXPECT_EQ(list.Cell(256, 2), "125.000000 ms");
 
   // Back on Fosc: the new oscillator frequency.
   win().RadioButton_spi_fosc().UserClick();
   Calculate();
-  ExpectListIs(list, spi::Table(20000000));
+  EXPECT_TRUE(ListIs(list, spi::Table(20000000)));
 }
 
 TEST_F(SpiPage, InputsChangeTheListOnlyAtTheNextCalculate) {
@@ -77,7 +65,7 @@ TEST_F(SpiPage, ZeroOtherClockBecomesOneHertzWhenChosen) {
     EXPECT_EQ(app().p_spi_other, "1");
     EXPECT_EQ(win().Label_spi_other().Text(), "1.000000");
     EXPECT_EQ(win().Label_spi_otherstuffix().Text(), "Hz");
-    ExpectListIs(list, spi::Table(1));
+    EXPECT_TRUE(ListIs(list, spi::Table(1)));
     EXPECT_EQ(list.Cell(1, 1), "0.500000");
     EXPECT_EQ(list.Cell(1, 2), "16.000000 s");
     EXPECT_EQ(list.Cell(100, 2), "1.600000 ks");

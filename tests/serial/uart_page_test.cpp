@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "app_fixture.h"
+#include "list_check.h"
 #include "serial/uart.h"
 #include "toolkit/controls.h"
 
@@ -17,25 +18,16 @@ class UartPage : public AppFixture {
   }
 };
 
-ListCell CellAt(tk::Listbox& list, std::size_t r, std::size_t c) {
-  const auto row = static_cast<std::int64_t>(r);
-  const auto column = static_cast<std::int64_t>(c);
-  return ListCell{std::string(list.Cell(row, column)), list.CellAlignment(row, column), list.CellBold(row, column)};
-}
-
-void ExpectListIs(tk::Listbox& list, const std::vector<uart::PlanLine>& plan, std::uint32_t fosc) {
-  ASSERT_EQ(list.ListCount(), static_cast<std::int64_t>(plan.size()));
-  for (std::size_t r = 0; r < plan.size(); ++r) {
-    const uart::Row expected = uart::PlanRow(plan[r], fosc);
-    for (std::size_t c = 0; c < uart::kColumns; ++c) {
-      EXPECT_EQ(CellAt(list, r, c), expected[c]) << "row " << r << ", column " << c;
-    }
-  }
+// The rows of the plan for "All" at an oscillator frequency, in list order.
+std::vector<uart::Row> PlanRows(bool all, std::uint32_t fosc) {
+  std::vector<uart::Row> rows;
+  for (const uart::PlanLine& line : uart::TablePlan(all)) rows.push_back(uart::PlanRow(line, fosc));
+  return rows;
 }
 
 TEST_F(UartPage, CalculateLaysOutTheListByAll) {
   tk::Listbox& list = Calculate();
-  ExpectListIs(list, uart::TablePlan(false), 8000000);
+  EXPECT_TRUE(ListIs(list, PlanRows(false, 8000000)));
   // 9600 baud, BRG16=1 BRGH=1: n = 207.33 -> 207 = 0x00CF, 9615.38 baud.
   EXPECT_EQ(list.Cell(11, 0), "9600");
   EXPECT_EQ(list.Cell(11, 1), "9615.38");
@@ -46,7 +38,7 @@ TEST_F(UartPage, CalculateLaysOutTheListByAll) {
   win().CheckBox_c_All().UserClick();
   EXPECT_EQ(list.ListCount(), 37);
   Calculate();
-  ExpectListIs(list, uart::TablePlan(true), 8000000);
+  EXPECT_TRUE(ListIs(list, PlanRows(true, 8000000)));
   EXPECT_EQ(list.Cell(73, 2), "##########");
   EXPECT_EQ(list.Cell(75, 0), "UART:");
   EXPECT_TRUE(list.CellBold(75, 0));
@@ -61,7 +53,7 @@ TEST_F(UartPage, EveryRateKeepsItsRowWhenNoneIsReachable) {
   win().TextField_c_fosc().UserEdit("1");
   tk::Listbox& list = Calculate();
   ASSERT_EQ(list.ListCount(), 37);
-  ExpectListIs(list, uart::TablePlan(false), 1);
+  EXPECT_TRUE(ListIs(list, PlanRows(false, 1)));
   for (std::int64_t r : {3, 17, 22, 36}) {
     EXPECT_FALSE(list.Cell(r, 0).empty()) << r;
     for (std::int64_t c = 1; c < 5; ++c) {
@@ -75,8 +67,8 @@ TEST_F(UartPage, BuiltOnAListWithRowsItFollowsThem) {
   tk::Listbox& list = Calculate();
   win().Calculate_UART();
   ASSERT_EQ(list.ListCount(), 74);
-  EXPECT_EQ(CellAt(list, 37, 0), (ListCell{"EUSART:", tk::Listbox::kAlignDefault, true}));
-  EXPECT_EQ(CellAt(list, 37 + 11, 4), (ListCell{"0xCF", tk::Listbox::kAlignCenter, false}));
+  EXPECT_EQ(list_check::CellAt(list, 37, 0), (ListCell{"EUSART:", tk::Listbox::kAlignDefault, true}));
+  EXPECT_EQ(list_check::CellAt(list, 37 + 11, 4), (ListCell{"0xCF", tk::Listbox::kAlignCenter, false}));
 }
 
 }  // namespace

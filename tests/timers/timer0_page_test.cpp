@@ -4,7 +4,12 @@
 // by hand.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "app_fixture.h"
+#include "list_check.h"
+#include "timers/timer0.h"
 #include "toolkit/controls.h"
 
 namespace orv::testing {
@@ -236,6 +241,24 @@ TEST_F(Timer0Page, PopupWithoutSelectionGivesDefinedTexts) {
 
 // --- the table ----------------------------------------------------------------------
 
+// Every line of the table plan at a clock, in list order.
+std::vector<timer0::Row> PlanRows(double clock) {
+  std::vector<timer0::Row> rows;
+  for (const timer0::PlanLine& line : timer0::TablePlan()) rows.push_back(timer0::PlanRow(line, clock));
+  return rows;
+}
+
+// The page builds its list line by line from the plan, the legacy and newer
+// rows through its own row writers: the list must equal the plan's rows.
+TEST_F(Timer0Page, ListEqualsThePureRows) {
+  // The design inputs: Fosc/4 at 8 MHz.
+  EXPECT_TRUE(ListIs(Calculate(), PlanRows(2e6)));
+  // The Other clock, at a clock that is no power of ten.
+  win().RadioButton_tmr0_other().UserClick();
+  Other().UserEdit("32768");
+  EXPECT_TRUE(ListIs(Calculate(), PlanRows(32768)));
+}
+
 void ExpectCell(tk::Listbox& list, std::int64_t row, std::int64_t column, const std::string& text,
                 std::int64_t align, bool bold = false) {
   EXPECT_EQ(list.Cell(row, column), text) << row << "," << column;
@@ -297,10 +320,7 @@ TEST_F(Timer0Page, TableFollowsTheOtherClockOnly) {
   tk::Listbox& list = Calculate();
   EXPECT_EQ(list.Cell(2, 3), "128.000000");
   EXPECT_EQ(list.Cell(2, 4), "7.812500 ms");
-  std::vector<std::string> first;
-  for (std::int64_t r = 0; r < list.ListCount(); ++r) {
-    for (std::int64_t c = 0; c < 6; ++c) first.emplace_back(list.Cell(r, c));
-  }
+  const std::vector<std::string> first = CellTexts(list);
 
   // Mode, ratios and preload feed the live timing only, and "All" nothing here.
   win().PopupMenu_tmr0_mode().UserChoose(1);
@@ -309,11 +329,7 @@ TEST_F(Timer0Page, TableFollowsTheOtherClockOnly) {
   Preload().UserEdit("1234");
   win().CheckBox_c_All().UserClick();
   Calculate();
-  std::vector<std::string> second;
-  for (std::int64_t r = 0; r < list.ListCount(); ++r) {
-    for (std::int64_t c = 0; c < 6; ++c) second.emplace_back(list.Cell(r, c));
-  }
-  EXPECT_EQ(first, second);
+  EXPECT_EQ(CellTexts(list), first);
 
   // A fraction of a hertz is kept: 1.5 / 256 Hz, 256 / 1.5 s, 1 / 1.5 s.
   Other().SetText("1.5");

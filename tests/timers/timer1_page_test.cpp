@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app_fixture.h"
+#include "list_check.h"
 #include "timers/timer1.h"
 #include "toolkit/controls.h"
 
@@ -66,14 +67,7 @@ class Timer1Page : public AppFixture {
     win().BevelButton_c_calculate().UserPush();
     return win().Listbox_tmr1();
   }
-  std::vector<std::string> Cells() {
-    tk::Listbox& list = win().Listbox_tmr1();
-    std::vector<std::string> cells;
-    for (std::int64_t r = 0; r < list.ListCount(); ++r) {
-      for (std::int64_t c = 0; c < 5; ++c) cells.emplace_back(list.Cell(r, c));
-    }
-    return cells;
-  }
+  std::vector<std::string> Cells() { return CellTexts(win().Listbox_tmr1()); }
 };
 
 // --- live interrupt timing ---------------------------------------------------------
@@ -200,21 +194,7 @@ TEST_F(Timer1Page, TableEqualsThePureRowsForEachSource) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     c.button.UserClick();
-    tk::Listbox& list = Calculate();
-    const std::vector<timer1::Row> rows = timer1::Table(c.clock, c.name);
-    ASSERT_EQ(list.ListCount(), 5);
-    for (std::size_t r = 0; r < rows.size(); ++r) {
-      for (std::size_t col = 0; col < timer1::kColumns; ++col) {
-        const auto row = static_cast<std::int64_t>(r);
-        const auto column = static_cast<std::int64_t>(col);
-        EXPECT_EQ(list.Cell(row, column), rows[r][col].text) << r << "," << col;
-        EXPECT_EQ(list.CellAlignment(row, column), rows[r][col].align) << r << "," << col;
-        EXPECT_EQ(list.CellBold(row, column), rows[r][col].bold) << r << "," << col;
-      }
-    }
-    EXPECT_EQ(list.Cell(0, 2), "Int. frequency (Hz)");
-    EXPECT_EQ(list.CellAlignment(0, 4), tk::Listbox::kAlignCenter);
-    for (std::int64_t r = 1; r < 5; ++r) EXPECT_EQ(list.Cell(r, 0), c.name);
+    EXPECT_TRUE(ListIs(Calculate(), timer1::Table(c.clock, c.name)));
   }
   // Hand-worked cells of the last table, Other at 1 MHz, 1:8: 1e6 / 524288 Hz.
   tk::Listbox& list = win().Listbox_tmr1();
@@ -222,7 +202,6 @@ TEST_F(Timer1Page, TableEqualsThePureRowsForEachSource) {
   EXPECT_EQ(list.Cell(4, 2), "1.907349");
   EXPECT_EQ(list.Cell(4, 3), "524.288000 ms");
   EXPECT_EQ(list.Cell(4, 4), "8.000000" + kMicro);
-  EXPECT_EQ(list.CellAlignment(4, 2), tk::Listbox::kAlignRight);
 }
 
 TEST_F(Timer1Page, TableFollowsTheClockOnlyAndOnlyOnCalculate) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app_fixture.h"
+#include "list_check.h"
 #include "timers/timer2.h"
 #include "toolkit/controls.h"
 
@@ -21,14 +22,7 @@ class Timer2Page : public AppFixture {
     win().BevelButton_c_calculate().UserPush();
     return List();
   }
-  // Every cell's text, row by row.
-  std::vector<std::string> Texts() {
-    std::vector<std::string> texts;
-    for (std::int64_t r = 0; r < List().ListCount(); ++r) {
-      for (std::int64_t c = 0; c < 5; ++c) texts.emplace_back(List().Cell(r, c));
-    }
-    return texts;
-  }
+  std::vector<std::string> Texts() { return CellTexts(List()); }
 };
 
 using Tmr2Inputs = Timer2Page;
@@ -50,28 +44,14 @@ TEST_F(Tmr2Inputs, OtherClockOfABillionHertzStaysInMegahertz) {
 }
 
 TEST_F(Timer2Page, ListEqualsThePureRows) {
-  auto expect_list = [this](const std::vector<timer2::Row>& rows) {
-    ASSERT_EQ(List().ListCount(), static_cast<std::int64_t>(rows.size()));
-    for (std::size_t r = 0; r < rows.size(); ++r) {
-      const auto row = static_cast<std::int64_t>(r);
-      for (std::size_t c = 0; c < timer2::kColumns; ++c) {
-        const auto column = static_cast<std::int64_t>(c);
-        ASSERT_EQ(List().Cell(row, column), rows[r][c].text) << r << "," << c;
-        ASSERT_EQ(List().CellAlignment(row, column), rows[r][c].align) << r << "," << c;
-        ASSERT_EQ(List().CellBold(row, column), rows[r][c].bold) << r << "," << c;
-      }
-    }
-  };
   // The design inputs: Fosc 8 MHz, prescalers 1, 4, 16, "All" off.
-  Calculate();
-  expect_list(timer2::TableRows(8e6, 0, false));
+  EXPECT_TRUE(ListIs(Calculate(), timer2::TableRows(8e6, 0, false)));
 
   // The largest list: Fosc/4, the eight prescalers, "All" on.
   win().RadioButton_tmr2_fosc4().UserClick();
   win().PopupMenu_tmr2().UserChoose(2);
   win().CheckBox_c_All().UserClick();
-  Calculate();
-  expect_list(timer2::TableRows(2e6, 2, true));
+  EXPECT_TRUE(ListIs(Calculate(), timer2::TableRows(2e6, 2, true)));
 }
 
 TEST_F(Timer2Page, DesignInputs) {

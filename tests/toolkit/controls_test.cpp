@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "toolkit/controls.h"
+#include "toolkit/listbox.h"
 #include "toolkit/window.h"
 
 namespace {

@@ -4,6 +4,7 @@
 
 #include <array>
 
+#include "toolkit/listbox.h"
 #include "toolkit/properties.h"
 #include "toolkit/window.h"
 

@@ -244,6 +244,25 @@ TEST_F(Wheel, PopupsStepTheOtherWay) {
   EXPECT_EQ(app().p_dac_res, "0");
 }
 
+// The wheel's last index of every pop-up is its number of items less one.
+TEST_F(Wheel, EveryPopupStopsAtItsLastItem) {
+  WinApp& w = win();
+  const std::pair<tk::PopupMenu&, std::int64_t> popups[] = {
+      {w.PopupMenu_tmr0_mode(), 2},  {w.PopupMenu_tmr0_prescaler(), 16}, {w.PopupMenu_tmr0_postscaler(), 16},
+      {w.PopupMenu_tmr1_prescaler(), 4}, {w.PopupMenu_tmr2(), 3},        {w.PopupMenu_pwm(), 3},
+      {w.PopupMenu_pwm2_mode(), 6},  {w.PopupMenu_ncopw(), 8},           {w.PopupMenu_dac(), 15},
+  };
+  for (auto& [popup, items] : popups) {
+    SCOPED_TRACE(popup.name());
+    ASSERT_EQ(popup.ListCount(), items);
+    popup.SetListIndex(items - 2);
+    popup.UserWheel(0, 0, 0, 120);
+    EXPECT_EQ(popup.ListIndex(), items - 1);
+    popup.UserWheel(0, 0, 0, 120);
+    EXPECT_EQ(popup.ListIndex(), items - 1);
+  }
+}
+
 using Stripes = AppFixture;
 
 TEST_F(Stripes, RowsAlternateByIndexInEveryList) {

@@ -12,6 +12,7 @@
 #include <QTableView>
 
 #include "toolkit/controls.h"
+#include "toolkit/listbox.h"
 #include "toolkit/qt/widgets.h"
 
 namespace tk::qt {

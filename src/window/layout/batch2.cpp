@@ -1,7 +1,8 @@
-// Controls #30-#59: the rest of the DAC reference rows (the Vsource- entry,
-// the unit captions and eight of the twelve preset buttons), the DAC output
-// list, and the NCO increment entry with its register bytes, overflow rows
-// and fixed-duty-cycle frequency row.
+// Controls #60-#89: the NCO page's FDC period labels and first separator, the
+// clock-source rows of the TMR0, TMR1 and TMR2 pages (captions, buttons, Other
+// entries and their frequency echoes), the prescaler-set pop-ups of the TMR2
+// and PWM-10 pages, and three more DAC preset buttons.
+#include "window/layout/menus.h"
 #include "window/layout/record.h"
 #include "window/layout/shapes.h"
 
@@ -10,71 +11,82 @@ namespace {
 
 using tk::Kind;
 
-// A DAC preset button: all twelve share their look and anchoring and differ
-// A fixed caption of the NCO page.
-constexpr Record NcoCaption(std::int64_t index, std::int64_t left, std::int64_t top, std::int64_t width,
+// A caption at the left of a row ("... clock source:", "Timer2 prescaler:").
+constexpr Record RowCaption(std::int64_t index, std::int64_t page, std::int64_t top, std::int64_t width,
                             std::int64_t tab, std::string_view text) {
-  return Caption(index).At(left, top, width, 20).Anchor(kLeft | kTop).Page(9).Tab(tab)
+  return Caption(index).At(38, top, width, 20).Anchor(kLeft | kTop).Page(page).Tab(tab)
       .Set("Text", text).Set("TextAlign", 0).Set("Transparent", true);
 }
 
-// A value or register label of the NCO page.
-constexpr Record NcoLabel(std::string_view name, std::int64_t left, std::int64_t top, std::int64_t width,
-                          std::int64_t tab, std::string_view text, std::int64_t align) {
-  return Control(Kind::Label, name).At(left, top, width, 20).Anchor(kLeft | kTop).Page(9).Tab(tab)
-      .Set("Text", text).Set("TextAlign", align);
+// The frequency echo of an Other entry: unit label, "=" caption, value label,
+// and the entry itself, all showing 8 MHz at start.
+constexpr Record EchoUnit(std::string_view name, std::int64_t page, std::int64_t tab) {
+  return Control(Kind::Label, name).At(622, 53, 35, 20).Anchor(kLeft | kTop).Page(page).Tab(tab)
+      .Set("Text", "MHz").Set("TextAlign", 2);
+}
+constexpr Record EchoEquals(std::int64_t index, std::int64_t page, std::int64_t tab) {
+  return Caption(index).At(524, 53, 20, 20).Anchor(kLeft | kTop).Page(page).Tab(tab)
+      .Set("Text", "=").Set("TextAlign", 1).Set("Transparent", false);
+}
+constexpr Record EchoValue(std::string_view name, std::int64_t page, std::int64_t tab) {
+  return Control(Kind::Label, name).At(540, 53, 85, 20).Anchor(kLeft | kTop).Page(page).Tab(tab)
+      .Set("Text", "8.000000").Set("TextAlign", 2);
+}
+
+constexpr Record PrescalerSet(std::string_view name, std::int64_t page, std::int64_t top, std::int64_t tab) {
+  return Control(Kind::PopupMenu, name).At(172, top, 220, 20).Anchor(kLeft | kTop).Page(page).Tab(tab)
+      .Set("InitialValue", kPrescalerSetItems).Set("ListIndex", 0).On(Ev::Change, Ev::MouseWheel, Ev::Open);
 }
 
 constexpr Record kRecords[] = {
-    // #30-#41 the DAC page: the Vsource- row, eight presets, the output list
-    Caption(29).At(197, 305, 30, 20).Anchor(kLeft | kBottom).Page(11).Tab(3)
-        .Set("Text", "V").Set("TextAlign", 0).Set("Transparent", true),
-    Control(Kind::TextField, "TextField_dac_vsn").At(125, 336, 60, 22).Anchor(kLeft | kBottom).Page(11).Tab(4)
-        .Set("Text", "0.000").Set("Mask", "#.###").Set("AutoDeactivate", false)
-        .On(Ev::MouseWheel, Ev::TextChange),
-    Caption(28).At(197, 337, 30, 20).Anchor(kLeft | kBottom).Page(11).Tab(5)
-        .Set("Text", "V").Set("TextAlign", 0).Set("Transparent", true),
-    DacPreset("BevelButton_dac_1p", 239, 305, 6, "1.024 V"),
-    DacPreset("BevelButton_dac_2p", 311, 305, 7, "2.048 V"),
-    DacPreset("BevelButton_dac_5p", 527, 305, 8, "4.096 V"),
-    DacPreset("BevelButton_dac_6p", 599, 305, 9, "5.000 V"),
-    DacPreset("BevelButton_dac_1m", 239, 337, 10, "1.024 V"),
-    DacPreset("BevelButton_dac_2m", 311, 337, 11, "2.048 V"),
-    DacPreset("BevelButton_dac_5m", 527, 337, 12, "4.096 V"),
-    DacPreset("BevelButton_dac_6m", 599, 337, 13, "5.000 V"),
-    Control(Kind::Listbox, "Listbox_DAC").At(38, 85, 624, 207).Anchor(kLeft | kTop | kRight | kBottom)
-        .Page(11).Tab(14).Set("ColumnCount", 3).Set("ColumnWidths", "100*,150*,150*")
-        .On(Ev::CellBackgroundPaint),
+    // #60-#62 the NCO page's FDC period value and unit, and the line above the FDC rows
+    Control(Kind::Label, "Label_NCOfdcp").At(266, 346, 85, 20).Anchor(kLeft | kTop).Page(9).Tab(67)
+        .Set("Text", "n/a").Set("TextAlign", 2),
+    Control(Kind::Label, "Label_NCOfdcpstuffix").At(348, 346, 35, 20).Anchor(kLeft | kTop).Page(9).Tab(68)
+        .Set("Text", "").Set("TextAlign", 2),
+    Control(Kind::Separator, "Separator1").At(34, 309, 630, 4).Anchor(kLeft | kTop | kRight).Page(9).Tab(69),
 
-    // #42-#49 the NCO increment entry and its three register bytes
-    NcoCaption(18, 34, 93, 262, 38, "NCO increment register (0 - 1 048 575):"),
-    Control(Kind::TextField, "TextField_ncoir").At(306, 92, 90, 22).Anchor(kLeft | kTop).Page(9).Tab(40)
-        .Set("Text", "0").Set("Mask", "#######").Set("AutoDeactivate", true)
-        .On(Ev::TextChange, Ev::MouseWheel),
-    NcoCaption(19, 34, 118, 79, 41, "NCOxINCU:"),
-    NcoLabel("Label_ncou", 114, 118, 54, 42, "0x00", 0),
-    NcoCaption(20, 34, 143, 79, 43, "NCOxINCH:"),
-    NcoLabel("Label_ncoh", 114, 143, 54, 44, "0x00", 0),
-    NcoCaption(21, 34, 168, 79, 45, "NCOxINCL:"),
-    NcoLabel("Label_ncol", 114, 168, 54, 46, "0x00", 0),
+    // #63-#69 TMR0: Fosc/4 or Other
+    RowCaption(0, 1, 53, 139, 2, "Timer0 clock source:"),
+    ClockButton("RadioButton_tmr0_fosc4", 1, 172, 3, "Fosc/4", true),
+    ClockButton("RadioButton_tmr0_other", 1, 355, 4, "Other:", false),
+    EchoUnit("Label_tmr0_otherstuffix", 1, 5),
+    EchoEquals(4, 1, 6),
+    EchoValue("Label_tmr0_other", 1, 7),
+    OtherEntry("TextField_tmr0_other", 1, 431, 8),
 
-    // #50-#59 the overflow rows and the fixed-duty-cycle rows; the overflow
-    // frequency's unit is created after the caption of the row below it
-    NcoCaption(22, 34, 193, 210, 49, "Overflow frequency:"),
-    NcoLabel("Label_NCOof", 186, 193, 85, 50, "0.000000", 2),
-    NcoCaption(23, 34, 218, 210, 51, "Overflow period:"),
-    NcoLabel("Label_NCOofstuffix", 268, 193, 35, 53, "Hz", 2),
-    NcoLabel("Label_NCOot", 186, 218, 85, 54, "n/a", 2),
-    NcoLabel("Label_NCOotstuffix", 268, 218, 35, 55, "", 2),
-    NcoCaption(24, 34, 321, 230, 63, "Fixed duty cycle (FDC) frequency:"),
-    NcoLabel("Label_NCOfdc", 266, 321, 85, 64, "0.000000", 2),
-    NcoLabel("Label_NCOfdcstuffix", 348, 321, 35, 65, "Hz", 2),
-    NcoCaption(25, 34, 346, 230, 66, "Fixed duty cycle (FDC) period:"),
+    // #70-#74 TMR1: caption and Other entry; its buttons come later
+    RowCaption(2, 2, 53, 139, 1, "Timer1 clock source:"),
+    EchoUnit("Label_tmr1_otherstuffix", 2, 4),
+    EchoEquals(7, 2, 5),
+    EchoValue("Label_tmr1_other", 2, 6),
+    OtherEntry("TextField_tmr1_other", 2, 431, 7),
+
+    // #75-#84 TMR2: Fosc, Other, the Other entry, Fosc/4 and the prescaler set
+    RowCaption(6, 3, 53, 139, 1, "Timer2 clock source:"),
+    ClockButton("RadioButton_tmr2_fosc", 3, 172, 2, "Fosc", true),
+    ClockButton("RadioButton_tmr2_other", 3, 355, 3, "Other:", false),
+    EchoUnit("Label_tmr2_otherstuffix", 3, 4),
+    EchoEquals(3, 3, 5),
+    EchoValue("Label_tmr2_other", 3, 6),
+    OtherEntry("TextField_tmr2_other", 3, 431, 7),
+    ClockButton("RadioButton_tmr2_fosc4", 3, 254, 8, "Fosc/4", false),
+    RowCaption(8, 3, 82, 116, 9, "Timer2 prescaler:"),
+    PrescalerSet("PopupMenu_tmr2", 3, 83, 10),
+
+    // #85-#86 PWM-10: the prescaler set over which its table is built
+    RowCaption(9, 4, 53, 116, 18, "Timer2 prescaler:"),
+    PrescalerSet("PopupMenu_pwm", 4, 54, 19),
+
+    // #87-#89 DAC presets 2.500 V (both rows) and 3.300 V (upper row)
+    DacPreset("BevelButton_dac_3p", 383, 305, 15, "2.500 V"),
+    DacPreset("BevelButton_dac_3m", 383, 337, 16, "2.500 V"),
+    DacPreset("BevelButton_dac_4p", 455, 305, 17, "3.300 V"),
 };
 static_assert(std::size(kRecords) == 30);
 
 }  // namespace
 
-std::span<const Record> Batch1() { return kRecords; }
+std::span<const Record> Batch2() { return kRecords; }
 
 }  // namespace orv::layout

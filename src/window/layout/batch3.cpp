@@ -1,7 +1,7 @@
-// Controls #60-#89: the NCO page's FDC period labels and first separator, the
-// clock-source rows of the TMR0, TMR1 and TMR2 pages (captions, buttons, Other
-// entries and their frequency echoes), the prescaler-set pop-ups of the TMR2
-// and PWM-10 pages, and three more DAC preset buttons.
+// Controls #90-#119: the last DAC preset and the resolution row, the NCO
+// page's clock-source row and pulse-width row, the whole SPI page, and the
+// ADC2 page's result list and clock-source buttons.
+#include "window/layout/menus.h"
 #include "window/layout/record.h"
 #include "window/layout/shapes.h"
 
@@ -10,85 +10,80 @@ namespace {
 
 using tk::Kind;
 
-// Items of the two prescaler-set pop-ups; only the selected index is used.
-constexpr std::string_view kPrescalerSets = "1, 4, 16\r1, 4, 16, 64\r1, 2, 4, 8, 16, 32, 64, 128";
-
-// A caption at the left of a row ("... clock source:", "Timer2 prescaler:").
-constexpr Record RowCaption(std::int64_t index, std::int64_t page, std::int64_t top, std::int64_t width,
-                            std::int64_t tab, std::string_view text) {
-  return Caption(index).At(38, top, width, 20).Anchor(kLeft | kTop).Page(page).Tab(tab)
+// A caption that is not one of the "=" signs.
+constexpr Record Text(std::int64_t index, std::int64_t page, std::int64_t left, std::int64_t top,
+                      std::int64_t width, std::int64_t tab, std::string_view text) {
+  return Caption(index).At(left, top, width, 20).Anchor(kLeft | kTop).Page(page).Tab(tab)
       .Set("Text", text).Set("TextAlign", 0).Set("Transparent", true);
 }
 
-// The frequency echo of an Other entry: unit label, "=" caption, value label,
-// and the entry itself, all showing 8 MHz at start.
-constexpr Record EchoUnit(std::string_view name, std::int64_t page, std::int64_t tab) {
-  return Control(Kind::Label, name).At(622, 53, 35, 20).Anchor(kLeft | kTop).Page(page).Tab(tab)
-      .Set("Text", "MHz").Set("TextAlign", 2);
-}
-constexpr Record EchoEquals(std::int64_t index, std::int64_t page, std::int64_t tab) {
-  return Caption(index).At(524, 53, 20, 20).Anchor(kLeft | kTop).Page(page).Tab(tab)
-      .Set("Text", "=").Set("TextAlign", 1).Set("Transparent", false);
-}
-constexpr Record EchoValue(std::string_view name, std::int64_t page, std::int64_t tab) {
-  return Control(Kind::Label, name).At(540, 53, 85, 20).Anchor(kLeft | kTop).Page(page).Tab(tab)
-      .Set("Text", "8.000000").Set("TextAlign", 2);
+// A right-aligned value or unit label.
+constexpr Record Value(std::string_view name, std::int64_t page, std::int64_t left, std::int64_t top,
+                       std::int64_t width, std::int64_t tab, std::string_view text) {
+  return Control(Kind::Label, name).At(left, top, width, 20).Anchor(kLeft | kTop).Page(page).Tab(tab)
+      .Set("Text", text).Set("TextAlign", 2);
 }
 
-constexpr Record PrescalerSet(std::string_view name, std::int64_t page, std::int64_t top, std::int64_t tab) {
-  return Control(Kind::PopupMenu, name).At(172, top, 220, 20).Anchor(kLeft | kTop).Page(page).Tab(tab)
-      .Set("InitialValue", kPrescalerSets).Set("ListIndex", 0).On(Ev::Change, Ev::MouseWheel, Ev::Open);
+constexpr Record Equals(std::int64_t index, std::int64_t page, std::int64_t left, std::int64_t tab) {
+  return Caption(index).At(left, 53, 20, 20).Anchor(kLeft | kTop).Page(page).Tab(tab)
+      .Set("Text", "=").Set("TextAlign", 1).Set("Transparent", false);
+}
+
+constexpr Record ResultList(std::string_view name, std::int64_t page, std::int64_t height, std::int64_t tab) {
+  return Control(Kind::Listbox, name).At(38, 84, 624, height).Anchor(kLeft | kTop | kRight | kBottom)
+      .Page(page).Tab(tab).Set("ColumnCount", 3).Set("ColumnWidths", "").On(Ev::CellBackgroundPaint);
 }
 
 constexpr Record kRecords[] = {
-    // #60-#62 the NCO page's FDC period value and unit, and the line above the FDC rows
-    Control(Kind::Label, "Label_NCOfdcp").At(266, 346, 85, 20).Anchor(kLeft | kTop).Page(9).Tab(67)
-        .Set("Text", "n/a").Set("TextAlign", 2),
-    Control(Kind::Label, "Label_NCOfdcpstuffix").At(348, 346, 35, 20).Anchor(kLeft | kTop).Page(9).Tab(68)
-        .Set("Text", "").Set("TextAlign", 2),
-    Control(Kind::Separator, "Separator1").At(34, 309, 630, 4).Anchor(kLeft | kTop | kRight).Page(9).Tab(69),
+    // #90-#93 DAC: the lower row's 3.300 V preset and the resolution row
+    Control(Kind::BevelButton, "BevelButton_dac_4m").At(455, 337, 60, 22).Anchor(kLeft | kBottom).Page(11)
+        .Tab(18).Set("Caption", "3.300 V").Set("AcceptFocus", true).On(Ev::Action),
+    Text(33, 11, 38, 53, 116, 19, "DAC resolution:"),
+    Control(Kind::PopupMenu, "PopupMenu_dac").At(166, 54, 80, 20).Anchor(kLeft | kTop).Page(11).Tab(20)
+        .Set("InitialValue", kDacResolutionItems).Set("ListIndex", 0)
+        .On(Ev::Change, Ev::MouseWheel, Ev::Open),
+    Text(34, 11, 258, 53, 56, 21, "bits"),
 
-    // #63-#69 TMR0: Fosc/4 or Other
-    RowCaption(0, 1, 53, 139, 2, "Timer0 clock source:"),
-    ClockButton("RadioButton_tmr0_fosc4", 1, 172, 3, "Fosc/4", true),
-    ClockButton("RadioButton_tmr0_other", 1, 355, 4, "Other:", false),
-    EchoUnit("Label_tmr0_otherstuffix", 1, 5),
-    EchoEquals(4, 1, 6),
-    EchoValue("Label_tmr0_other", 1, 7),
-    OtherEntry("TextField_tmr0_other", 1, 431, 8),
+    // #94-#100 NCO clock source, four points left of the other pages' rows
+    Text(35, 9, 34, 53, 139, 77, "NCO clock source:"),
+    ClockButton("RadioButton_nco_fosc", 9, 168, 78, "Fosc", true),
+    ClockButton("RadioButton_nco_other", 9, 351, 79, "Other:", false),
+    Value("Label_nco_otherstuffix", 9, 618, 53, 35, 80, "MHz"),
+    Equals(36, 9, 520, 81),
+    Value("Label_nco_other", 9, 536, 53, 85, 82, "8.000000"),
+    OtherEntry("TextField_nco_other", 9, 427, 83),
 
-    // #70-#74 TMR1: caption and Other entry; its buttons come later
-    RowCaption(2, 2, 53, 139, 1, "Timer1 clock source:"),
-    EchoUnit("Label_tmr1_otherstuffix", 2, 4),
-    EchoEquals(7, 2, 5),
-    EchoValue("Label_tmr1_other", 2, 6),
-    OtherEntry("TextField_tmr1_other", 2, 431, 7),
+    // #101-#107 NCO pulse width, its caution canvas and the line above the row
+    Control(Kind::PopupMenu, "PopupMenu_ncopw").At(159, 272, 80, 20).Anchor(kLeft | kTop).Page(9).Tab(84)
+        .Set("InitialValue", kNcoPulseWidthItems).Set("ListIndex", 0)
+        .On(Ev::MouseWheel, Ev::Change, Ev::Open),
+    Control(Kind::Canvas, "Canvas_nco").At(537, 272, 20, 20).Anchor(kLeft | kTop).Page(9).Tab(85),
+    Text(26, 9, 34, 271, 124, 86, "Pulse width select:"),
+    Text(27, 9, 272, 271, 130, 87, "Pulse width time:"),
+    Value("Label_NCOpwt", 9, 403, 271, 85, 88, "125.000000"),
+    Value("Label_NCOpwtstuffix", 9, 485, 271, 35, 89, "ns"),
+    Control(Kind::Separator, "Separator2").At(34, 252, 630, 4).Anchor(kLeft | kTop | kRight).Page(9).Tab(90),
 
-    // #75-#84 TMR2: Fosc, Other, the Other entry, Fosc/4 and the prescaler set
-    RowCaption(6, 3, 53, 139, 1, "Timer2 clock source:"),
-    ClockButton("RadioButton_tmr2_fosc", 3, 172, 2, "Fosc", true),
-    ClockButton("RadioButton_tmr2_other", 3, 355, 3, "Other:", false),
-    EchoUnit("Label_tmr2_otherstuffix", 3, 4),
-    EchoEquals(3, 3, 5),
-    EchoValue("Label_tmr2_other", 3, 6),
-    OtherEntry("TextField_tmr2_other", 3, 431, 7),
-    ClockButton("RadioButton_tmr2_fosc4", 3, 254, 8, "Fosc/4", false),
-    RowCaption(8, 3, 82, 116, 9, "Timer2 prescaler:"),
-    PrescalerSet("PopupMenu_tmr2", 3, 83, 10),
+    // #108-#115 the SPI page
+    Text(37, 7, 38, 53, 139, 0, "SPI clock source:"),
+    ClockButton("RadioButton_spi_fosc", 7, 172, 1, "Fosc", true),
+    ClockButton("RadioButton_spi_other", 7, 355, 2, "Other:", false),
+    Value("Label_spi_otherstuffix", 7, 622, 53, 35, 3, "MHz"),
+    Equals(38, 7, 524, 4),
+    Value("Label_spi_other", 7, 540, 53, 85, 5, "8.000000"),
+    OtherEntry("TextField_spi_other", 7, 431, 6),
+    ResultList("Listbox_spi", 7, 279, 7),
 
-    // #85-#86 PWM-10: the prescaler set over which its table is built
-    RowCaption(9, 4, 53, 116, 18, "Timer2 prescaler:"),
-    PrescalerSet("PopupMenu_pwm", 4, 54, 19),
-
-    // #87-#89 DAC presets 2.500 V (both rows) and 3.300 V (upper row)
-    DacPreset("BevelButton_dac_3p", 383, 305, 15, "2.500 V"),
-    DacPreset("BevelButton_dac_3m", 383, 337, 16, "2.500 V"),
-    DacPreset("BevelButton_dac_4p", 455, 305, 17, "3.300 V"),
+    // #116-#119 ADC2: the result list and the clock-source buttons
+    ResultList("Listbox_adc2", 10, 236, 0),
+    Text(39, 10, 38, 53, 139, 1, "ADC clock source:"),
+    ClockButton("RadioButton_adc2_fosc", 10, 172, 2, "Fosc", true),
+    ClockButton("RadioButton_adc_other", 10, 355, 3, "Other:", false),
 };
 static_assert(std::size(kRecords) == 30);
 
 }  // namespace
 
-std::span<const Record> Batch2() { return kRecords; }
+std::span<const Record> Batch3() { return kRecords; }
 
 }  // namespace orv::layout

@@ -1,88 +1,89 @@
-// Controls #90-#119: the last DAC preset and the resolution row, the NCO
-// page's clock-source row and pulse-width row, the whole SPI page, and the
-// ADC2 page's result list and clock-source buttons.
+// Controls #120-#149: the rest of the ADC2 page, the third separator of the
+// PWM-10 page and the upper half of the PWM-16 page (clock-source row, clock
+// prescaler with the PWM clock, period register with its hexadecimal label).
 #include "window/layout/record.h"
-#include "window/layout/shapes.h"
 
 namespace orv::layout {
 namespace {
 
 using tk::Kind;
 
-// A caption that is not one of the "=" signs.
-constexpr Record Text(std::int64_t index, std::int64_t page, std::int64_t left, std::int64_t top,
-                      std::int64_t width, std::int64_t tab, std::string_view text) {
-  return Caption(index).At(left, top, width, 20).Anchor(kLeft | kTop).Page(page).Tab(tab)
-      .Set("Text", text).Set("TextAlign", 0).Set("Transparent", true);
-}
-
-// A right-aligned value or unit label.
-constexpr Record Value(std::string_view name, std::int64_t page, std::int64_t left, std::int64_t top,
-                       std::int64_t width, std::int64_t tab, std::string_view text) {
-  return Control(Kind::Label, name).At(left, top, width, 20).Anchor(kLeft | kTop).Page(page).Tab(tab)
-      .Set("Text", text).Set("TextAlign", 2);
-}
-
-constexpr Record Equals(std::int64_t index, std::int64_t page, std::int64_t left, std::int64_t tab) {
-  return Caption(index).At(left, 53, 20, 20).Anchor(kLeft | kTop).Page(page).Tab(tab)
-      .Set("Text", "=").Set("TextAlign", 1).Set("Transparent", false);
-}
-
-constexpr Record ResultList(std::string_view name, std::int64_t page, std::int64_t height, std::int64_t tab) {
-  return Control(Kind::Listbox, name).At(38, 84, 624, height).Anchor(kLeft | kTop | kRight | kBottom)
-      .Page(page).Tab(tab).Set("ColumnCount", 3).Set("ColumnWidths", "").On(Ev::CellBackgroundPaint);
-}
-
 constexpr Record kRecords[] = {
-    // #90-#93 DAC: the lower row's 3.300 V preset and the resolution row
-    Control(Kind::BevelButton, "BevelButton_dac_4m").At(455, 337, 60, 22).Anchor(kLeft | kBottom).Page(11)
-        .Tab(18).Set("Caption", "3.300 V").Set("AcceptFocus", true).On(Ev::Action),
-    Text(33, 11, 38, 53, 116, 19, "DAC resolution:"),
-    Control(Kind::PopupMenu, "PopupMenu_dac").At(166, 54, 80, 20).Anchor(kLeft | kTop).Page(11).Tab(20)
-        .Set("InitialValue", "2\r3\r4\r5\r6\r7\r8\r9\r10\r11\r12\r13\r14\r15\r16").Set("ListIndex", 0)
-        .On(Ev::Change, Ev::MouseWheel, Ev::Open),
-    Text(34, 11, 258, 53, 56, 21, "bits"),
+    // #120-#123 the ADC2 clock-source row's Other entry and its frequency echo
+    Control(Kind::Label, "Label_adc2_otherstuffix").At(622, 53, 35, 20).Anchor(kLeft | kTop).Page(10).Tab(4)
+        .Set("Text", "MHz").Set("TextAlign", 2),
+    Caption(40).At(524, 53, 20, 20).Anchor(kLeft | kTop).Page(10).Tab(5)
+        .Set("Text", "=").Set("TextAlign", 1).Set("Transparent", false),
+    Control(Kind::Label, "Label_adc2_other").At(540, 53, 85, 20).Anchor(kLeft | kTop).Page(10).Tab(6)
+        .Set("Text", "8.000000").Set("TextAlign", 2),
+    Control(Kind::TextField, "TextField_adc2_other").At(431, 52, 90, 22).Anchor(kLeft | kTop).Page(10).Tab(7)
+        .Set("Text", "8000000").Set("Mask", "#########").Set("AutoDeactivate", true)
+        .On(Ev::TextChange, Ev::MouseWheel),
 
-    // #94-#100 NCO clock source, four points left of the other pages' rows
-    Text(35, 9, 34, 53, 139, 77, "NCO clock source:"),
-    ClockButton("RadioButton_nco_fosc", 9, 168, 78, "Fosc", true),
-    ClockButton("RadioButton_nco_other", 9, 351, 79, "Other:", false),
-    Value("Label_nco_otherstuffix", 9, 618, 53, 35, 80, "MHz"),
-    Equals(36, 9, 520, 81),
-    Value("Label_nco_other", 9, 536, 53, 85, 82, "8.000000"),
-    OtherEntry("TextField_nco_other", 9, 427, 83),
+    // #124-#134 the acquisition and precharge block below the ADC2 list
+    Caption(41).At(38, 327, 110, 20).Anchor(kLeft | kBottom).Page(10).Tab(8)
+        .Set("Text", "ADC acquisition:").Set("TextAlign", 0).Set("Transparent", true),
+    Caption(42).At(38, 352, 110, 20).Anchor(kLeft | kBottom).Page(10).Tab(9)
+        .Set("Text", "ADC precharge:").Set("TextAlign", 0).Set("Transparent", true),
+    Control(Kind::TextField, "TextField_adc2_acq").At(152, 326, 60, 22).Anchor(kLeft | kBottom).Page(10).Tab(10)
+        .Set("Text", "8000").Set("Mask", "####").Set("AutoDeactivate", false).On(Ev::MouseWheel, Ev::TextChange),
+    Control(Kind::TextField, "TextField_adc2_pre").At(152, 351, 60, 22).Anchor(kLeft | kBottom).Page(10).Tab(11)
+        .Set("Text", "8000").Set("Mask", "####").Set("AutoDeactivate", false).On(Ev::MouseWheel, Ev::TextChange),
+    Control(Kind::Label, "Label_adc2_acq").At(243, 327, 110, 20).Anchor(kLeft | kBottom).Page(10).Tab(12)
+        .Set("Text", "1.000000 ms").Set("TextAlign", 2),
+    Control(Kind::Label, "Label_adc2_pre").At(243, 352, 110, 20).Anchor(kLeft | kBottom).Page(10).Tab(13)
+        .Set("Text", "1.000000 ms").Set("TextAlign", 2),
+    Caption(43).At(219, 327, 20, 20).Anchor(kLeft | kBottom).Page(10).Tab(14)
+        .Set("Text", "=").Set("TextAlign", 1).Set("Transparent", false),
+    Caption(44).At(219, 352, 20, 20).Anchor(kLeft | kBottom).Page(10).Tab(15)
+        .Set("Text", "=").Set("TextAlign", 1).Set("Transparent", false),
+    Caption(45).At(386, 338, 20, 20).Anchor(kLeft | kBottom).Page(10).Tab(16)
+        .Set("Text", "\u2211").Set("TextAlign", 1).Set("Transparent", false),
+    Control(Kind::Label, "Label_adc2_sum").At(402, 339, 110, 20).Anchor(kLeft | kBottom).Page(10).Tab(17)
+        .Set("Text", "2.000000 ms").Set("TextAlign", 2),
+    Control(Kind::Canvas, "Canvas_adc2").At(529, 339, 20, 20).Anchor(kLeft | kBottom).Page(10).Tab(18),
 
-    // #101-#107 NCO pulse width, its caution canvas and the line above the row
-    Control(Kind::PopupMenu, "PopupMenu_ncopw").At(159, 272, 80, 20).Anchor(kLeft | kTop).Page(9).Tab(84)
-        .Set("InitialValue", "1\r2\r4\r8\r16\r32\r64\r128").Set("ListIndex", 0)
-        .On(Ev::MouseWheel, Ev::Change, Ev::Open),
-    Control(Kind::Canvas, "Canvas_nco").At(537, 272, 20, 20).Anchor(kLeft | kTop).Page(9).Tab(85),
-    Text(26, 9, 34, 271, 124, 86, "Pulse width select:"),
-    Text(27, 9, 272, 271, 130, 87, "Pulse width time:"),
-    Value("Label_NCOpwt", 9, 403, 271, 85, 88, "125.000000"),
-    Value("Label_NCOpwtstuffix", 9, 485, 271, 35, 89, "ns"),
-    Control(Kind::Separator, "Separator2").At(34, 252, 630, 4).Anchor(kLeft | kTop | kRight).Page(9).Tab(90),
+    // #135 the PWM-10 panel's rule above the dead-band row
+    Control(Kind::Separator, "Separator3").At(34, 333, 630, 4).Anchor(kLeft | kRight | kBottom).Page(4).Tab(20),
 
-    // #108-#115 the SPI page
-    Text(37, 7, 38, 53, 139, 0, "SPI clock source:"),
-    ClockButton("RadioButton_spi_fosc", 7, 172, 1, "Fosc", true),
-    ClockButton("RadioButton_spi_other", 7, 355, 2, "Other:", false),
-    Value("Label_spi_otherstuffix", 7, 622, 53, 35, 3, "MHz"),
-    Equals(38, 7, 524, 4),
-    Value("Label_spi_other", 7, 540, 53, 85, 5, "8.000000"),
-    OtherEntry("TextField_spi_other", 7, 431, 6),
-    ResultList("Listbox_spi", 7, 279, 7),
+    // #136-#142 the PWM-16 clock-source row
+    Caption(46).At(38, 53, 139, 20).Anchor(kLeft | kTop).Page(5).Tab(0)
+        .Set("Text", "PWM clock source:").Set("TextAlign", 0).Set("Transparent", true),
+    Control(Kind::RadioButton, "RadioButton_pwm2_fosc").At(172, 54, 70, 20).Anchor(kLeft | kTop).Page(5).Tab(1)
+        .Set("Caption", "Fosc").Set("Value", true).On(Ev::Action),
+    Control(Kind::RadioButton, "RadioButton_pwm2_other").At(355, 54, 70, 20).Anchor(kLeft | kTop).Page(5).Tab(2)
+        .Set("Caption", "Other:").Set("Value", false).On(Ev::Action),
+    Control(Kind::Label, "Label_pwm2_otherstuffix").At(622, 53, 35, 20).Anchor(kLeft | kTop).Page(5).Tab(3)
+        .Set("Text", "MHz").Set("TextAlign", 2),
+    Caption(47).At(524, 53, 20, 20).Anchor(kLeft | kTop).Page(5).Tab(4)
+        .Set("Text", "=").Set("TextAlign", 1).Set("Transparent", false),
+    Control(Kind::Label, "Label_pwm2_other").At(540, 53, 85, 20).Anchor(kLeft | kTop).Page(5).Tab(5)
+        .Set("Text", "8.000000").Set("TextAlign", 2),
+    Control(Kind::TextField, "TextField_pwm2_other").At(431, 52, 90, 22).Anchor(kLeft | kTop).Page(5).Tab(6)
+        .Set("Text", "8000000").Set("Mask", "#########").Set("AutoDeactivate", true)
+        .On(Ev::TextChange, Ev::MouseWheel),
 
-    // #116-#119 ADC2: the result list and the clock-source buttons
-    ResultList("Listbox_adc2", 10, 236, 0),
-    Text(39, 10, 38, 53, 139, 1, "ADC clock source:"),
-    ClockButton("RadioButton_adc2_fosc", 10, 172, 2, "Fosc", true),
-    ClockButton("RadioButton_adc_other", 10, 355, 3, "Other:", false),
+    // #143-#149 clock prescaler with the PWM clock, period register with its hexadecimal label
+    Caption(48).At(38, 85, 139, 20).Anchor(kLeft | kTop).Page(5).Tab(7)
+        .Set("Text", "PWM clock prescaler:").Set("TextAlign", 0).Set("Transparent", true),
+    Control(Kind::TextField, "TextField_pwm2_prescaler").At(182, 84, 60, 22).Anchor(kLeft | kTop).Page(5).Tab(8)
+        .Set("Text", "255").Set("Mask", "###").Set("AutoDeactivate", false).On(Ev::MouseWheel, Ev::TextChange),
+    Caption(49).At(280, 85, 93, 20).Anchor(kLeft | kTop).Page(5).Tab(9)
+        .Set("Text", "PWM clock:").Set("TextAlign", 0).Set("Transparent", true),
+    Control(Kind::Label, "Label_pwm2_clock").At(355, 85, 122, 20).Anchor(kLeft | kTop).Page(5).Tab(10)
+        .Set("Text", "31.250000 kHz").Set("TextAlign", 2),
+    Caption(50).At(38, 141, 134, 20).Anchor(kLeft | kTop).Page(5).Tab(11)
+        .Set("Text", "PWM period register:").Set("TextAlign", 0).Set("Transparent", true),
+    Control(Kind::TextField, "TextField_pwm2_periodreg").At(182, 140, 83, 22).Anchor(kLeft | kTop).Page(5)
+        .Tab(12).Set("Text", "65535").Set("Mask", "#####").Set("AutoDeactivate", false)
+        .On(Ev::MouseWheel, Ev::TextChange),
+    Control(Kind::Label, "Label_pwm2_periodreg_hex").At(270, 141, 72, 20).Anchor(kLeft | kTop).Page(5).Tab(13)
+        .Set("Text", "0xFFFF").Set("TextAlign", 1),
 };
 static_assert(std::size(kRecords) == 30);
 
 }  // namespace
 
-std::span<const Record> Batch3() { return kRecords; }
+std::span<const Record> Batch4() { return kRecords; }
 
 }  // namespace orv::layout

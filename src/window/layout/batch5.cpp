@@ -1,7 +1,10 @@
-// Controls #120-#149: the rest of the ADC2 page, the third separator of the
-// PWM-10 page and the upper half of the PWM-16 page (clock-source row, clock
-// prescaler with the PWM clock, period register with its hexadecimal label).
+// Controls #150-#179: the lower half of the PWM-16 page (separator, frequency,
+// period and bit time, mode, compare values P1 and P2 with their hexadecimal
+// labels, the two outputs' active and passive times and duty ratios, the two
+// caution canvases) and the "Mode:" caption of the TMR0 page.
+#include "window/layout/menus.h"
 #include "window/layout/record.h"
+#include "window/layout/shapes.h"
 
 namespace orv::layout {
 namespace {
@@ -9,81 +12,68 @@ namespace {
 using tk::Kind;
 
 constexpr Record kRecords[] = {
-    // #120-#123 the ADC2 clock-source row's Other entry and its frequency echo
-    Control(Kind::Label, "Label_adc2_otherstuffix").At(622, 53, 35, 20).Anchor(kLeft | kTop).Page(10).Tab(4)
-        .Set("Text", "MHz").Set("TextAlign", 2),
-    Caption(40).At(524, 53, 20, 20).Anchor(kLeft | kTop).Page(10).Tab(5)
-        .Set("Text", "=").Set("TextAlign", 1).Set("Transparent", false),
-    Control(Kind::Label, "Label_adc2_other").At(540, 53, 85, 20).Anchor(kLeft | kTop).Page(10).Tab(6)
-        .Set("Text", "8.000000").Set("TextAlign", 2),
-    Control(Kind::TextField, "TextField_adc2_other").At(431, 52, 90, 22).Anchor(kLeft | kTop).Page(10).Tab(7)
-        .Set("Text", "8000000").Set("Mask", "#########").Set("AutoDeactivate", true)
-        .On(Ev::TextChange, Ev::MouseWheel),
+    Control(Kind::Separator, "Separator4").At(34, 122, 630, 4).Anchor(kLeft | kTop | kRight).Page(5).Tab(14),
 
-    // #124-#134 the acquisition and precharge block below the ADC2 list
-    Caption(41).At(38, 327, 110, 20).Anchor(kLeft | kBottom).Page(10).Tab(8)
-        .Set("Text", "ADC acquisition:").Set("TextAlign", 0).Set("Transparent", true),
-    Caption(42).At(38, 352, 110, 20).Anchor(kLeft | kBottom).Page(10).Tab(9)
-        .Set("Text", "ADC precharge:").Set("TextAlign", 0).Set("Transparent", true),
-    Control(Kind::TextField, "TextField_adc2_acq").At(152, 326, 60, 22).Anchor(kLeft | kBottom).Page(10).Tab(10)
-        .Set("Text", "8000").Set("Mask", "####").Set("AutoDeactivate", false).On(Ev::MouseWheel, Ev::TextChange),
-    Control(Kind::TextField, "TextField_adc2_pre").At(152, 351, 60, 22).Anchor(kLeft | kBottom).Page(10).Tab(11)
-        .Set("Text", "8000").Set("Mask", "####").Set("AutoDeactivate", false).On(Ev::MouseWheel, Ev::TextChange),
-    Control(Kind::Label, "Label_adc2_acq").At(243, 327, 110, 20).Anchor(kLeft | kBottom).Page(10).Tab(12)
-        .Set("Text", "1.000000 ms").Set("TextAlign", 2),
-    Control(Kind::Label, "Label_adc2_pre").At(243, 352, 110, 20).Anchor(kLeft | kBottom).Page(10).Tab(13)
-        .Set("Text", "1.000000 ms").Set("TextAlign", 2),
-    Caption(43).At(219, 327, 20, 20).Anchor(kLeft | kBottom).Page(10).Tab(14)
-        .Set("Text", "=").Set("TextAlign", 1).Set("Transparent", false),
-    Caption(44).At(219, 352, 20, 20).Anchor(kLeft | kBottom).Page(10).Tab(15)
-        .Set("Text", "=").Set("TextAlign", 1).Set("Transparent", false),
-    Caption(45).At(386, 338, 20, 20).Anchor(kLeft | kBottom).Page(10).Tab(16)
-        .Set("Text", "\u2211").Set("TextAlign", 1).Set("Transparent", false),
-    Control(Kind::Label, "Label_adc2_sum").At(402, 339, 110, 20).Anchor(kLeft | kBottom).Page(10).Tab(17)
-        .Set("Text", "2.000000 ms").Set("TextAlign", 2),
-    Control(Kind::Canvas, "Canvas_adc2").At(529, 339, 20, 20).Anchor(kLeft | kBottom).Page(10).Tab(18),
+    // #151-#154 frequency and period
+    Worded(51, "PWM frequency:").At(418, 140, 109, 20).Anchor(kLeft | kTop).Page(5).Tab(15),
+    Worded(52, "PWM period:").At(418, 165, 109, 20).Anchor(kLeft | kTop).Page(5).Tab(16),
+    Control(Kind::Label, "Label_pwm2_frequency").At(539, 140, 121, 20).Anchor(kLeft | kTop).Page(5).Tab(18)
+        .Set("Text", "0.476837 Hz").Set("TextAlign", 2),
+    Control(Kind::Label, "Label_pwm2_period").At(540, 165, 121, 20).Anchor(kLeft | kTop).Page(5).Tab(19)
+        .Set("Text", "2.097152 s").Set("TextAlign", 2),
 
-    // #135 the PWM-10 panel's rule above the dead-band row
-    Control(Kind::Separator, "Separator3").At(34, 333, 630, 4).Anchor(kLeft | kRight | kBottom).Page(4).Tab(20),
-
-    // #136-#142 the PWM-16 clock-source row
-    Caption(46).At(38, 53, 139, 20).Anchor(kLeft | kTop).Page(5).Tab(0)
-        .Set("Text", "PWM clock source:").Set("TextAlign", 0).Set("Transparent", true),
-    Control(Kind::RadioButton, "RadioButton_pwm2_fosc").At(172, 54, 70, 20).Anchor(kLeft | kTop).Page(5).Tab(1)
-        .Set("Caption", "Fosc").Set("Value", true).On(Ev::Action),
-    Control(Kind::RadioButton, "RadioButton_pwm2_other").At(355, 54, 70, 20).Anchor(kLeft | kTop).Page(5).Tab(2)
-        .Set("Caption", "Other:").Set("Value", false).On(Ev::Action),
-    Control(Kind::Label, "Label_pwm2_otherstuffix").At(622, 53, 35, 20).Anchor(kLeft | kTop).Page(5).Tab(3)
-        .Set("Text", "MHz").Set("TextAlign", 2),
-    Caption(47).At(524, 53, 20, 20).Anchor(kLeft | kTop).Page(5).Tab(4)
-        .Set("Text", "=").Set("TextAlign", 1).Set("Transparent", false),
-    Control(Kind::Label, "Label_pwm2_other").At(540, 53, 85, 20).Anchor(kLeft | kTop).Page(5).Tab(5)
-        .Set("Text", "8.000000").Set("TextAlign", 2),
-    Control(Kind::TextField, "TextField_pwm2_other").At(431, 52, 90, 22).Anchor(kLeft | kTop).Page(5).Tab(6)
-        .Set("Text", "8000000").Set("Mask", "#########").Set("AutoDeactivate", true)
-        .On(Ev::TextChange, Ev::MouseWheel),
-
-    // #143-#149 clock prescaler with the PWM clock, period register with its hexadecimal label
-    Caption(48).At(38, 85, 139, 20).Anchor(kLeft | kTop).Page(5).Tab(7)
-        .Set("Text", "PWM clock prescaler:").Set("TextAlign", 0).Set("Transparent", true),
-    Control(Kind::TextField, "TextField_pwm2_prescaler").At(182, 84, 60, 22).Anchor(kLeft | kTop).Page(5).Tab(8)
-        .Set("Text", "255").Set("Mask", "###").Set("AutoDeactivate", false).On(Ev::MouseWheel, Ev::TextChange),
-    Caption(49).At(280, 85, 93, 20).Anchor(kLeft | kTop).Page(5).Tab(9)
-        .Set("Text", "PWM clock:").Set("TextAlign", 0).Set("Transparent", true),
-    Control(Kind::Label, "Label_pwm2_clock").At(355, 85, 122, 20).Anchor(kLeft | kTop).Page(5).Tab(10)
-        .Set("Text", "31.250000 kHz").Set("TextAlign", 2),
-    Caption(50).At(38, 141, 134, 20).Anchor(kLeft | kTop).Page(5).Tab(11)
-        .Set("Text", "PWM period register:").Set("TextAlign", 0).Set("Transparent", true),
-    Control(Kind::TextField, "TextField_pwm2_periodreg").At(182, 140, 83, 22).Anchor(kLeft | kTop).Page(5)
-        .Tab(12).Set("Text", "65535").Set("Mask", "#####").Set("AutoDeactivate", false)
-        .On(Ev::MouseWheel, Ev::TextChange),
-    Control(Kind::Label, "Label_pwm2_periodreg_hex").At(270, 141, 72, 20).Anchor(kLeft | kTop).Page(5).Tab(13)
+    // #155-#162 mode, P1 and P2
+    Worded(53, "PWM mode:").At(38, 174, 93, 20).Anchor(kLeft | kTop).Page(5).Tab(20),
+    Control(Kind::PopupMenu, "PopupMenu_pwm2_mode").At(125, 173, 217, 20).Anchor(kLeft | kTop).Page(5).Tab(21)
+        .Set("InitialValue", kPwm16ModeItems).Set("ListIndex", 0)
+        .On(Ev::Change, Ev::MouseWheel, Ev::Open),
+    Worded(54, "P1:").At(38, 220, 45, 20).Anchor(kLeft | kTop).Page(5).Tab(22),
+    Control(Kind::TextField, "TextField_pwm2_p1").At(125, 219, 83, 22).Anchor(kLeft | kTop).Page(5).Tab(23)
+        .Set("Text", "65535").Set("Mask", "#####").Set("AutoDeactivate", false).On(Ev::MouseWheel, Ev::TextChange),
+    Control(Kind::Label, "Label_pwm2_p1_hex").At(213, 220, 72, 20).Anchor(kLeft | kTop).Page(5).Tab(24)
         .Set("Text", "0xFFFF").Set("TextAlign", 1),
+    Worded(55, "P2:").At(40, 302, 45, 20).Anchor(kLeft | kTop).Page(5).Tab(25),
+    Control(Kind::TextField, "TextField_pwm2_p2").At(127, 301, 83, 22).Anchor(kLeft | kTop).Page(5).Tab(26)
+        .Set("Text", "65535").Set("Mask", "#####").Set("AutoDeactivate", false).On(Ev::MouseWheel, Ev::TextChange),
+    Control(Kind::Label, "Label_pwm2_p2_hex").At(215, 302, 72, 20).Anchor(kLeft | kTop).Page(5).Tab(27)
+        .Set("Text", "0xFFFF").Set("TextAlign", 1),
+
+    // #163-#168 the SaP1 block
+    Worded(56, "SaP1 active:").At(385, 220, 143, 20).Anchor(kLeft | kTop).Page(5).Tab(28),
+    Worded(57, "SaP1 passive:").At(385, 245, 142, 20).Anchor(kLeft | kTop).Page(5).Tab(29),
+    Control(Kind::Label, "Label_pwm2_sap1active").At(539, 220, 121, 20).Anchor(kLeft | kTop).Page(5).Tab(30)
+        .Set("Text", "2.097120 s").Set("TextAlign", 2),
+    Control(Kind::Label, "Label_pwm2_sap1passive").At(540, 245, 121, 20).Anchor(kLeft | kTop).Page(5).Tab(31)
+        .Set("Text", "32.000000 \u00B5s").Set("TextAlign", 2),
+    Worded(58, "SaP1 duty cycle ratio:").At(385, 270, 142, 20).Anchor(kLeft | kTop).Page(5).Tab(32),
+    Control(Kind::Label, "Label_pwm2_sap1duty").At(540, 270, 121, 20).Anchor(kLeft | kTop).Page(5).Tab(33)
+        .Set("Text", "99.998474 %").Set("TextAlign", 2),
+
+    // #169-#174 the SaP2 block
+    Worded(59, "SaP2 active:").At(384, 302, 143, 20).Anchor(kLeft | kTop).Page(5).Tab(34),
+    Worded(60, "SaP2 passive:").At(384, 327, 142, 20).Anchor(kLeft | kTop).Page(5).Tab(35),
+    Control(Kind::Label, "Label_pwm2_sap2active").At(538, 302, 121, 20).Anchor(kLeft | kTop).Page(5).Tab(36)
+        .Set("Text", "2.097120 s").Set("TextAlign", 2),
+    Worded(61, "SaP2 duty cycle ratio:").At(384, 352, 142, 20).Anchor(kLeft | kTop).Page(5).Tab(37),
+    Control(Kind::Label, "Label_pwm2_sap2duty").At(539, 352, 121, 20).Anchor(kLeft | kTop).Page(5).Tab(38)
+        .Set("Text", "99.998474 %").Set("TextAlign", 2),
+    Control(Kind::Label, "Label_pwm2_sap2passive").At(539, 327, 121, 20).Anchor(kLeft | kTop).Page(5).Tab(39)
+        .Set("Text", "32.000000 \u00B5s").Set("TextAlign", 2),
+
+    // #175-#178 bit time and the caution canvases
+    Worded(62, "PWM bit time:").At(418, 190, 109, 20).Anchor(kLeft | kTop).Page(5).Tab(40),
+    Control(Kind::Label, "Label_pwm2_bittime").At(540, 190, 121, 20).Anchor(kLeft | kTop).Page(5).Tab(41)
+        .Set("Text", "32.000000 \u00B5s").Set("TextAlign", 2),
+    Control(Kind::Canvas, "Canvas_pwm2_p1").At(355, 245, 20, 20).Anchor(kLeft | kTop).Page(5).Tab(42),
+    Control(Kind::Canvas, "Canvas_pwm2_p2").At(355, 327, 20, 20).Anchor(kLeft | kTop).Page(5).Tab(43),
+
+    // #179 the TMR0 page's "Mode:" caption; its pop-up opens the next batch
+    Worded(63, "Mode:").At(38, 277, 56, 20).Anchor(kLeft | kBottom).Page(1).Tab(9),
 };
 static_assert(std::size(kRecords) == 30);
 
 }  // namespace
 
-std::span<const Record> Batch4() { return kRecords; }
+std::span<const Record> Batch5() { return kRecords; }
 
 }  // namespace orv::layout

@@ -1,7 +1,7 @@
-// Controls #150-#179: the lower half of the PWM-16 page (separator, frequency,
-// period and bit time, mode, compare values P1 and P2 with their hexadecimal
-// labels, the two outputs' active and passive times and duty ratios, the two
-// caution canvases) and the "Mode:" caption of the TMR0 page.
+// Controls #180-#209: the TMR0 mode, prescaler, postscaler and preload panel,
+// the TMR1 prescaler, clock-source buttons and preload panel, the PWM-10 duty
+// value's hexadecimal label, the "All" box and the first four quick buttons.
+#include "window/layout/menus.h"
 #include "window/layout/record.h"
 #include "window/layout/shapes.h"
 
@@ -11,71 +11,73 @@ namespace {
 using tk::Kind;
 
 constexpr Record kRecords[] = {
-    Control(Kind::Separator, "Separator4").At(34, 122, 630, 4).Anchor(kLeft | kTop | kRight).Page(5).Tab(14),
-
-    // #151-#154 frequency and period
-    Worded(51, "PWM frequency:").At(418, 140, 109, 20).Anchor(kLeft | kTop).Page(5).Tab(15),
-    Worded(52, "PWM period:").At(418, 165, 109, 20).Anchor(kLeft | kTop).Page(5).Tab(16),
-    Control(Kind::Label, "Label_pwm2_frequency").At(539, 140, 121, 20).Anchor(kLeft | kTop).Page(5).Tab(18)
-        .Set("Text", "0.476837 Hz").Set("TextAlign", 2),
-    Control(Kind::Label, "Label_pwm2_period").At(540, 165, 121, 20).Anchor(kLeft | kTop).Page(5).Tab(19)
-        .Set("Text", "2.097152 s").Set("TextAlign", 2),
-
-    // #155-#162 mode, P1 and P2
-    Worded(53, "PWM mode:").At(38, 174, 93, 20).Anchor(kLeft | kTop).Page(5).Tab(20),
-    Control(Kind::PopupMenu, "PopupMenu_pwm2_mode").At(125, 173, 217, 20).Anchor(kLeft | kTop).Page(5).Tab(21)
-        .Set("InitialValue",
-             "Left/Right-aligned\rCenter-aligned\rVariable-aligned\rPulsed compare\rToggled compare\r"
-             "Left/Right-aligned + Push-pull")
-        .Set("ListIndex", 0)
+    // #180-#186 the TMR0 pop-ups with their captions, the TMR1 prescaler between them
+    Control(Kind::PopupMenu, "PopupMenu_tmr0_mode").At(141, 276, 100, 20).Anchor(kLeft | kBottom).Page(1).Tab(10)
+        .Set("InitialValue", kTmr0ModeItems).Set("ListIndex", 0).On(Ev::Change, Ev::MouseWheel, Ev::Open),
+    Worded(64, "Prescaler:").At(38, 310, 83, 20).Anchor(kLeft | kBottom).Page(1).Tab(11),
+    Control(Kind::PopupMenu, "PopupMenu_tmr0_prescaler").At(141, 309, 100, 20).Anchor(kLeft | kBottom).Page(1)
+        .Tab(12)
+        .Set("InitialValue", kTmr0PrescalerItems).Set("ListIndex", 0)
         .On(Ev::Change, Ev::MouseWheel, Ev::Open),
-    Worded(54, "P1:").At(38, 220, 45, 20).Anchor(kLeft | kTop).Page(5).Tab(22),
-    Control(Kind::TextField, "TextField_pwm2_p1").At(125, 219, 83, 22).Anchor(kLeft | kTop).Page(5).Tab(23)
-        .Set("Text", "65535").Set("Mask", "#####").Set("AutoDeactivate", false).On(Ev::MouseWheel, Ev::TextChange),
-    Control(Kind::Label, "Label_pwm2_p1_hex").At(213, 220, 72, 20).Anchor(kLeft | kTop).Page(5).Tab(24)
-        .Set("Text", "0xFFFF").Set("TextAlign", 1),
-    Worded(55, "P2:").At(40, 302, 45, 20).Anchor(kLeft | kTop).Page(5).Tab(25),
-    Control(Kind::TextField, "TextField_pwm2_p2").At(127, 301, 83, 22).Anchor(kLeft | kTop).Page(5).Tab(26)
-        .Set("Text", "65535").Set("Mask", "#####").Set("AutoDeactivate", false).On(Ev::MouseWheel, Ev::TextChange),
-    Control(Kind::Label, "Label_pwm2_p2_hex").At(215, 302, 72, 20).Anchor(kLeft | kTop).Page(5).Tab(27)
-        .Set("Text", "0xFFFF").Set("TextAlign", 1),
+    Worded(65, "Postscaler:").At(38, 343, 87, 20).Anchor(kLeft | kBottom).Page(1).Tab(13),
+    Control(Kind::PopupMenu, "PopupMenu_tmr0_postscaler").At(141, 342, 100, 20).Anchor(kLeft | kBottom).Page(1)
+        .Tab(14)
+        .Set("InitialValue", kTmr0PostscalerItems).Set("ListIndex", 0)
+        .On(Ev::Change, Ev::MouseWheel, Ev::Open),
+    Worded(67, "Prescaler:").At(38, 277, 83, 20).Anchor(kLeft | kBottom).Page(2).Tab(12),
+    Control(Kind::PopupMenu, "PopupMenu_tmr1_prescaler").At(141, 276, 100, 20).Anchor(kLeft | kBottom).Page(2)
+        .Tab(13).Set("InitialValue", kTmr1PrescalerItems).Set("ListIndex", 0)
+        .On(Ev::Change, Ev::MouseWheel, Ev::Open),
 
-    // #163-#168 the SaP1 block
-    Worded(56, "SaP1 active:").At(385, 220, 143, 20).Anchor(kLeft | kTop).Page(5).Tab(28),
-    Worded(57, "SaP1 passive:").At(385, 245, 142, 20).Anchor(kLeft | kTop).Page(5).Tab(29),
-    Control(Kind::Label, "Label_pwm2_sap1active").At(539, 220, 121, 20).Anchor(kLeft | kTop).Page(5).Tab(30)
-        .Set("Text", "2.097120 s").Set("TextAlign", 2),
-    Control(Kind::Label, "Label_pwm2_sap1passive").At(540, 245, 121, 20).Anchor(kLeft | kTop).Page(5).Tab(31)
-        .Set("Text", "32.000000 \u00B5s").Set("TextAlign", 2),
-    Worded(58, "SaP1 duty cycle ratio:").At(385, 270, 142, 20).Anchor(kLeft | kTop).Page(5).Tab(32),
-    Control(Kind::Label, "Label_pwm2_sap1duty").At(540, 270, 121, 20).Anchor(kLeft | kTop).Page(5).Tab(33)
-        .Set("Text", "99.998474 %").Set("TextAlign", 2),
+    // #187-#193 the TMR0 preload and interrupt panel
+    Worded(68, "Preload:").At(286, 277, 87, 20).Anchor(kLeft | kBottom).Page(1).Tab(15),
+    Control(Kind::TextField, "TextField_tmr0_preload").At(370, 276, 90, 22).Anchor(kLeft | kBottom).Page(1).Tab(16)
+        .Set("Text", "0").Set("Mask", "#####").Set("AutoDeactivate", true).On(Ev::TextChange, Ev::MouseWheel),
+    Control(Kind::Label, "Label_tmr0_preload_hex").At(465, 277, 72, 20).Anchor(kLeft | kBottom).Page(1).Tab(17)
+        .Set("Text", "0x00").Set("TextAlign", 1),
+    Worded(69, "Interrupt frequency:").At(286, 310, 149, 20).Anchor(kLeft | kBottom).Page(1).Tab(18),
+    Worded(70, "Interrupt period:").At(286, 343, 149, 20).Anchor(kLeft | kBottom).Page(1).Tab(19),
+    Control(Kind::Label, "Label_tmr0_int_freq").At(456, 310, 169, 20).Anchor(kLeft | kBottom).Page(1).Tab(20)
+        .Set("Text", "7 812.500000 Hz").Set("TextAlign", 2),
+    Control(Kind::Label, "Label_tmr0_int_period").At(456, 343, 169, 20).Anchor(kLeft | kBottom).Page(1).Tab(21)
+        .Set("Text", "128.000000 \u00B5s").Set("TextAlign", 2),
 
-    // #169-#174 the SaP2 block
-    Worded(59, "SaP2 active:").At(384, 302, 143, 20).Anchor(kLeft | kTop).Page(5).Tab(34),
-    Worded(60, "SaP2 passive:").At(384, 327, 142, 20).Anchor(kLeft | kTop).Page(5).Tab(35),
-    Control(Kind::Label, "Label_pwm2_sap2active").At(538, 302, 121, 20).Anchor(kLeft | kTop).Page(5).Tab(36)
-        .Set("Text", "2.097120 s").Set("TextAlign", 2),
-    Worded(61, "SaP2 duty cycle ratio:").At(384, 352, 142, 20).Anchor(kLeft | kTop).Page(5).Tab(37),
-    Control(Kind::Label, "Label_pwm2_sap2duty").At(539, 352, 121, 20).Anchor(kLeft | kTop).Page(5).Tab(38)
-        .Set("Text", "99.998474 %").Set("TextAlign", 2),
-    Control(Kind::Label, "Label_pwm2_sap2passive").At(539, 327, 121, 20).Anchor(kLeft | kTop).Page(5).Tab(39)
-        .Set("Text", "32.000000 \u00B5s").Set("TextAlign", 2),
+    // #194-#203 the TMR1 clock-source buttons (created Fosc, Other, Fosc/4;
+    // on screen Fosc, Fosc/4, Other) and the preload and interrupt panel
+    Control(Kind::RadioButton, "RadioButton_tmr1_fosc").At(172, 54, 70, 20).Anchor(kLeft | kTop).Page(2).Tab(14)
+        .Set("Caption", "Fosc").Set("Value", true).On(Ev::Action),
+    Control(Kind::RadioButton, "RadioButton_tmr1_other").At(355, 54, 70, 20).Anchor(kLeft | kTop).Page(2).Tab(15)
+        .Set("Caption", "Other:").Set("Value", false).On(Ev::Action),
+    Control(Kind::RadioButton, "RadioButton_tmr1_fosc4").At(254, 54, 70, 20).Anchor(kLeft | kTop).Page(2).Tab(16)
+        .Set("Caption", "Fosc/4").Set("Value", false).On(Ev::Action),
+    Worded(71, "Preload:").At(286, 277, 87, 20).Anchor(kLeft | kBottom).Page(2).Tab(17),
+    Control(Kind::TextField, "TextField_tmr1_preload").At(370, 276, 90, 22).Anchor(kLeft | kBottom).Page(2).Tab(18)
+        .Set("Text", "0").Set("Mask", "#####").Set("AutoDeactivate", true).On(Ev::TextChange, Ev::MouseWheel),
+    Control(Kind::Label, "Label_tmr1_preload_hex").At(465, 277, 72, 20).Anchor(kLeft | kBottom).Page(2).Tab(19)
+        .Set("Text", "0x0000").Set("TextAlign", 1),
+    Worded(72, "Interrupt frequency:").At(286, 310, 149, 20).Anchor(kLeft | kBottom).Page(2).Tab(20),
+    Control(Kind::Label, "Label_tmr1_int_freq").At(456, 310, 169, 20).Anchor(kLeft | kBottom).Page(2).Tab(21)
+        .Set("Text", "122.070312 Hz").Set("TextAlign", 2),
+    Control(Kind::Label, "Label_tmr1_int_period").At(456, 343, 169, 20).Anchor(kLeft | kBottom).Page(2).Tab(22)
+        .Set("Text", "8.192000 ms").Set("TextAlign", 2),
+    Worded(73, "Interrupt period:").At(286, 343, 149, 20).Anchor(kLeft | kBottom).Page(2).Tab(23),
 
-    // #175-#178 bit time and the caution canvases
-    Worded(62, "PWM bit time:").At(418, 190, 109, 20).Anchor(kLeft | kTop).Page(5).Tab(40),
-    Control(Kind::Label, "Label_pwm2_bittime").At(540, 190, 121, 20).Anchor(kLeft | kTop).Page(5).Tab(41)
-        .Set("Text", "32.000000 \u00B5s").Set("TextAlign", 2),
-    Control(Kind::Canvas, "Canvas_pwm2_p1").At(355, 245, 20, 20).Anchor(kLeft | kTop).Page(5).Tab(42),
-    Control(Kind::Canvas, "Canvas_pwm2_p2").At(355, 327, 20, 20).Anchor(kLeft | kTop).Page(5).Tab(43),
+    // #204 the PWM-10 duty value in hexadecimal
+    Control(Kind::Label, "Label_pwm_duty_hex").At(525, 252, 72, 20).Anchor(kLeft | kBottom).Page(4).Tab(21)
+        .Set("Text", "0x03FF").Set("TextAlign", 1),
 
-    // #179 the TMR0 page's "Mode:" caption; its pop-up opens the next batch
-    Worded(63, "Mode:").At(38, 277, 56, 20).Anchor(kLeft | kBottom).Page(1).Tab(9),
+    // #205-#209 below the tab panel: "All" and the first four quick buttons
+    Control(Kind::CheckBox, "CheckBox_c_All").At(604, 393, 44, 20).Anchor(kRight | kBottom).Page(0).Tab(8)
+        .Set("Caption", "All").Set("Value", false).Set("State", 0).On(Ev::Action),
+    QuickButton("BevelButton_c_1M", 20, 9, "1 M"),
+    QuickButton("BevelButton_c_2M", 80, 10, "2 M"),
+    QuickButton("BevelButton_c_4M", 140, 11, "4 M"),
+    QuickButton("BevelButton_c_8M", 200, 12, "8 M"),
 };
 static_assert(std::size(kRecords) == 30);
 
 }  // namespace
 
-std::span<const Record> Batch5() { return kRecords; }
+std::span<const Record> Batch6() { return kRecords; }
 
 }  // namespace orv::layout

@@ -1,4 +1,4 @@
-// The first construction batch: records, registration, wiring and anchors.
+// The first construction batch, batch 0: records, registration, wiring and anchors.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -21,7 +21,7 @@ class Built : public AppFixture {
   }
 };
 
-TEST_F(Built, BatchOneCreatesThirtyControlsInOrder) {
+TEST_F(Built, BatchZeroCreatesThirtyControlsInOrder) {
   WinApp& w = win();
   const char* names[30] = {
       "StaticLabel", "TextField_c_fosc", "Label_c_fosc", "BevelButton_c_calculate", "TabPanel_c",
@@ -154,7 +154,7 @@ class BrokenWindow : public WinApp {
 TEST_F(Built, AFailureStopsTheBatchAndKeepsWhatWasBuilt) {
   auto& w = app().AdoptWindow(std::make_unique<BrokenWindow>());
   EXPECT_THROW(w.Construct(), tk::KeyNotFoundException);
-  EXPECT_EQ(w.Controls().size(), 32u);  // batch one, the first record and the broken one
+  EXPECT_EQ(w.Controls().size(), 32u);  // batch 0, the first record and the broken one
   EXPECT_NE(w.ControlByName("Label_first"), nullptr);
   EXPECT_NE(w.ControlByName("Label_broken"), nullptr);
   EXPECT_EQ(w.ControlByName("Label_never"), nullptr);

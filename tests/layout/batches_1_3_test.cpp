@@ -1,4 +1,4 @@
-// Construction batches 2 to 4: the window's controls #30-#119 in their
+// Construction batches 1 to 3: the window's controls #30-#119 in their
 // creation order, with the names, kinds, captions, places, pages and handlers
 // the layout gives them, built without running a handler.
 #include <algorithm>
@@ -23,14 +23,14 @@ constexpr Made C(std::int64_t index) { return {"StaticLabel", index}; }
 constexpr Made N(std::string_view name) { return {name, kNone}; }
 
 const Made kCreationOrder[] = {
-    // batch 2
+    // batch 1
     C(29), N("TextField_dac_vsn"), C(28), N("BevelButton_dac_1p"), N("BevelButton_dac_2p"),
     N("BevelButton_dac_5p"), N("BevelButton_dac_6p"), N("BevelButton_dac_1m"), N("BevelButton_dac_2m"),
     N("BevelButton_dac_5m"), N("BevelButton_dac_6m"), N("Listbox_DAC"), C(18), N("TextField_ncoir"), C(19),
     N("Label_ncou"), C(20), N("Label_ncoh"), C(21), N("Label_ncol"), C(22), N("Label_NCOof"), C(23),
     N("Label_NCOofstuffix"), N("Label_NCOot"), N("Label_NCOotstuffix"), C(24), N("Label_NCOfdc"),
     N("Label_NCOfdcstuffix"), C(25),
-    // batch 3
+    // batch 2
     N("Label_NCOfdcp"), N("Label_NCOfdcpstuffix"), N("Separator1"), C(0), N("RadioButton_tmr0_fosc4"),
     N("RadioButton_tmr0_other"), N("Label_tmr0_otherstuffix"), C(4), N("Label_tmr0_other"),
     N("TextField_tmr0_other"), C(2), N("Label_tmr1_otherstuffix"), C(7), N("Label_tmr1_other"),
@@ -38,7 +38,7 @@ const Made kCreationOrder[] = {
     N("Label_tmr2_otherstuffix"), C(3), N("Label_tmr2_other"), N("TextField_tmr2_other"),
     N("RadioButton_tmr2_fosc4"), C(8), N("PopupMenu_tmr2"), C(9), N("PopupMenu_pwm"), N("BevelButton_dac_3p"),
     N("BevelButton_dac_3m"), N("BevelButton_dac_4p"),
-    // batch 4
+    // batch 3
     N("BevelButton_dac_4m"), C(33), N("PopupMenu_dac"), C(34), C(35), N("RadioButton_nco_fosc"),
     N("RadioButton_nco_other"), N("Label_nco_otherstuffix"), C(36), N("Label_nco_other"),
     N("TextField_nco_other"), N("PopupMenu_ncopw"), N("Canvas_nco"), C(26), C(27), N("Label_NCOpwt"),
@@ -48,9 +48,9 @@ const Made kCreationOrder[] = {
 };
 static_assert(std::size(kCreationOrder) == 90);
 
-using Batches24 = AppFixture;
+using Batches13 = AppFixture;
 
-TEST_F(Batches24, CreatesControls30To119InOrderUnderTheirNamesAndKinds) {
+TEST_F(Batches13, CreatesControls30To119InOrderUnderTheirNamesAndKinds) {
   const auto& controls = win().Controls();
   ASSERT_GE(controls.size(), 120u);
   for (std::size_t i = 0; i < std::size(kCreationOrder); ++i) {
@@ -70,7 +70,7 @@ TEST_F(Batches24, CreatesControls30To119InOrderUnderTheirNamesAndKinds) {
   }
 }
 
-TEST_F(Batches24, CountsOfEachKind) {
+TEST_F(Batches13, CountsOfEachKind) {
   std::map<std::string, int> counts;
   const auto& controls = win().Controls();
   for (std::size_t i = 30; i < 120; ++i) {
@@ -84,7 +84,7 @@ TEST_F(Batches24, CountsOfEachKind) {
   EXPECT_EQ(counts, expected);
 }
 
-TEST_F(Batches24, CaptionsHaveTheirTextsAndEachIndexOnce) {
+TEST_F(Batches13, CaptionsHaveTheirTextsAndEachIndexOnce) {
   struct Row {
     std::int64_t index;
     const char* text;
@@ -142,7 +142,7 @@ TEST_F(Batches24, CaptionsHaveTheirTextsAndEachIndexOnce) {
 // Places, anchors, pages and texts of representative controls: the odd rows
 // (the NCO row four points left, the unit label created out of place, the
 // lists of different heights) and one of each kind.
-TEST_F(Batches24, RepresentativeControlsStandWhereTheLayoutPutsThem) {
+TEST_F(Batches13, RepresentativeControlsStandWhereTheLayoutPutsThem) {
   enum : std::uint8_t { L = 1, T = 2, R = 4, B = 8 };
   struct Row {
     const char* name;
@@ -215,7 +215,7 @@ TEST_F(Batches24, RepresentativeControlsStandWhereTheLayoutPutsThem) {
   }
 }
 
-TEST_F(Batches24, EntriesListsAndPopupsCarryTheirMasksColumnsAndItems) {
+TEST_F(Batches13, EntriesListsAndPopupsCarryTheirMasksColumnsAndItems) {
   EXPECT_EQ(win().TextField_dac_vsn().Mask(), "#.###");
   EXPECT_EQ(win().TextField_ncoir().Mask(), "#######");
   for (tk::TextField* f : {&win().TextField_tmr0_other(), &win().TextField_tmr1_other(),
@@ -250,7 +250,7 @@ TEST_F(Batches24, EntriesListsAndPopupsCarryTheirMasksColumnsAndItems) {
 
 // Each page's clock-source buttons form one group of their own: exactly the
 // first button is on at start, and a click turns off only its page's others.
-TEST_F(Batches24, EveryPagesRadioButtonsExcludeEachOtherAndNoOtherPages) {
+TEST_F(Batches13, EveryPagesRadioButtonsExcludeEachOtherAndNoOtherPages) {
   std::vector<tk::RadioButton*> radios;
   const auto& controls = win().Controls();
   for (std::size_t i = 30; i < 120; ++i) {
@@ -281,20 +281,20 @@ TEST_F(Batches24, EveryPagesRadioButtonsExcludeEachOtherAndNoOtherPages) {
   }
 }
 
-TEST_F(Batches24, BindsEachControlsHandlersInItsOwnOrder) {
+TEST_F(Batches13, BindsEachControlsHandlersInItsOwnOrder) {
   const auto& bound = win().BoundHandlers();
   ASSERT_GE(bound.size(), 18u + 13 + 20 + 19);
-  const std::vector<std::string> batches24(bound.begin() + 18, bound.begin() + 18 + 13 + 20 + 19);
+  const std::vector<std::string> batches13(bound.begin() + 18, bound.begin() + 18 + 13 + 20 + 19);
   const auto at = [&](std::string_view name) {
-    return std::find(batches24.begin(), batches24.end(), name) - batches24.begin();
+    return std::find(batches13.begin(), batches13.end(), name) - batches13.begin();
   };
-  // Batch 2 binds 13 handlers, batch 3 the next 20, batch 4 the last 19.
-  EXPECT_EQ(batches24.front(), "TextField_dac_vsn_MouseWheel");
-  EXPECT_EQ(batches24[12], "TextField_ncoir_MouseWheel");
-  EXPECT_EQ(batches24[13], "RadioButton_tmr0_fosc4_Action");
-  EXPECT_EQ(batches24[32], "BevelButton_dac_4p_Action");
-  EXPECT_EQ(batches24[33], "BevelButton_dac_4m_Action");
-  EXPECT_EQ(batches24.back(), "RadioButton_adc_other_Action");
+  // Batch 1 binds 13 handlers, batch 2 the next 20, batch 3 the last 19.
+  EXPECT_EQ(batches13.front(), "TextField_dac_vsn_MouseWheel");
+  EXPECT_EQ(batches13[12], "TextField_ncoir_MouseWheel");
+  EXPECT_EQ(batches13[13], "RadioButton_tmr0_fosc4_Action");
+  EXPECT_EQ(batches13[32], "BevelButton_dac_4p_Action");
+  EXPECT_EQ(batches13[33], "BevelButton_dac_4m_Action");
+  EXPECT_EQ(batches13.back(), "RadioButton_adc_other_Action");
 
   EXPECT_EQ(at("TextField_dac_vsn_MouseWheel") + 1, at("TextField_dac_vsn_TextChange"));
   EXPECT_EQ(at("TextField_ncoir_TextChange") + 1, at("TextField_ncoir_MouseWheel"));
@@ -305,19 +305,19 @@ TEST_F(Batches24, BindsEachControlsHandlersInItsOwnOrder) {
   EXPECT_EQ(at("TextField_spi_other_TextChange") + 1, at("TextField_spi_other_MouseWheel"));
   EXPECT_EQ(at("Listbox_spi_CellBackgroundPaint") + 1, at("Listbox_adc2_CellBackgroundPaint"));
   // Labels, captions, the canvas and the separators get none.
-  for (const std::string& h : batches24) {
+  for (const std::string& h : batches13) {
     EXPECT_FALSE(h.starts_with("Label") || h.starts_with("Canvas") || h.starts_with("Separator")) << h;
   }
 }
 
 // Built by a fresh application before its open event: the property lists ran
 // no handler, so not one setting was written.
-class Batches24Unstarted : public AppFixture {
+class Batches13Unstarted : public AppFixture {
  protected:
-  Batches24Unstarted() { start_ = false; }
+  Batches13Unstarted() { start_ = false; }
 };
 
-TEST_F(Batches24Unstarted, ConstructionWritesNoSetting) {
+TEST_F(Batches13Unstarted, ConstructionWritesNoSetting) {
   NewAppInstance();
   WinApp& window = global::WinApp();
   ASSERT_GE(window.Controls().size(), 120u);

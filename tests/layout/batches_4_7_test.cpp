@@ -1,4 +1,4 @@
-// Construction batches 5 to 8 (controls #120-#216): what stands in the window
+// Construction batches 4 to 7 (controls #120-#216): what stands in the window
 // afterwards, in which order, with which values and handlers.
 #include <algorithm>
 #include <map>
@@ -31,7 +31,7 @@ struct Made {
 constexpr Made Cap(std::int64_t index) { return {"StaticLabel", Kind::Label, index}; }
 
 const Made kCreationOrder[] = {
-    // batch 5
+    // batch 4
     {"Label_adc2_otherstuffix", Kind::Label}, Cap(40), {"Label_adc2_other", Kind::Label},
     {"TextField_adc2_other", Kind::TextField}, Cap(41), Cap(42), {"TextField_adc2_acq", Kind::TextField},
     {"TextField_adc2_pre", Kind::TextField}, {"Label_adc2_acq", Kind::Label}, {"Label_adc2_pre", Kind::Label},
@@ -41,7 +41,7 @@ const Made kCreationOrder[] = {
     {"Label_pwm2_other", Kind::Label}, {"TextField_pwm2_other", Kind::TextField}, Cap(48),
     {"TextField_pwm2_prescaler", Kind::TextField}, Cap(49), {"Label_pwm2_clock", Kind::Label}, Cap(50),
     {"TextField_pwm2_periodreg", Kind::TextField}, {"Label_pwm2_periodreg_hex", Kind::Label},
-    // batch 6
+    // batch 5
     {"Separator4", Kind::Separator}, Cap(51), Cap(52), {"Label_pwm2_frequency", Kind::Label},
     {"Label_pwm2_period", Kind::Label}, Cap(53), {"PopupMenu_pwm2_mode", Kind::PopupMenu}, Cap(54),
     {"TextField_pwm2_p1", Kind::TextField}, {"Label_pwm2_p1_hex", Kind::Label}, Cap(55),
@@ -50,7 +50,7 @@ const Made kCreationOrder[] = {
     {"Label_pwm2_sap1duty", Kind::Label}, Cap(59), Cap(60), {"Label_pwm2_sap2active", Kind::Label}, Cap(61),
     {"Label_pwm2_sap2duty", Kind::Label}, {"Label_pwm2_sap2passive", Kind::Label}, Cap(62),
     {"Label_pwm2_bittime", Kind::Label}, {"Canvas_pwm2_p1", Kind::Canvas}, {"Canvas_pwm2_p2", Kind::Canvas}, Cap(63),
-    // batch 7
+    // batch 6
     {"PopupMenu_tmr0_mode", Kind::PopupMenu}, Cap(64), {"PopupMenu_tmr0_prescaler", Kind::PopupMenu}, Cap(65),
     {"PopupMenu_tmr0_postscaler", Kind::PopupMenu}, Cap(67), {"PopupMenu_tmr1_prescaler", Kind::PopupMenu},
     Cap(68), {"TextField_tmr0_preload", Kind::TextField}, {"Label_tmr0_preload_hex", Kind::Label}, Cap(69),
@@ -62,16 +62,16 @@ const Made kCreationOrder[] = {
     {"CheckBox_c_All", Kind::CheckBox}, {"BevelButton_c_1M", Kind::BevelButton},
     {"BevelButton_c_2M", Kind::BevelButton}, {"BevelButton_c_4M", Kind::BevelButton},
     {"BevelButton_c_8M", Kind::BevelButton},
-    // batch 8
+    // batch 7
     {"BevelButton_c_16M", Kind::BevelButton}, {"BevelButton_c_32M", Kind::BevelButton},
     {"BevelButton_c_64M", Kind::BevelButton}, Cap(32), {"Label_c_stuffix", Kind::Label},
     {"BevelButton_c_12M", Kind::BevelButton}, {"BevelButton_c_48M", Kind::BevelButton},
 };
 static_assert(std::size(kCreationOrder) == kOurs);
 
-using Batches58 = AppFixture;
+using Batches47 = AppFixture;
 
-TEST_F(Batches58, ControlsStandInCreationOrderUnderTheirNamesAndKinds) {
+TEST_F(Batches47, ControlsStandInCreationOrderUnderTheirNamesAndKinds) {
   const auto ours = OurControls(win());
   ASSERT_EQ(ours.size(), kOurs);
   for (std::size_t i = 0; i < kOurs; ++i) {
@@ -88,7 +88,7 @@ TEST_F(Batches58, ControlsStandInCreationOrderUnderTheirNamesAndKinds) {
   EXPECT_EQ(win().ControlByNameIndex("StaticLabel", 66), nullptr);
 }
 
-TEST_F(Batches58, KindCountsPerBatch) {
+TEST_F(Batches47, KindCountsPerBatch) {
   const auto ours = OurControls(win());
   ASSERT_EQ(ours.size(), kOurs);
   using Counts = std::map<std::string, int>;
@@ -109,7 +109,7 @@ TEST_F(Batches58, KindCountsPerBatch) {
   EXPECT_EQ(count(90, 97), (Counts{{"BevelButton", 5}, {"StaticLabel", 1}, {"Label", 1}}));
 }
 
-TEST_F(Batches58, CaptionTexts) {
+TEST_F(Batches47, CaptionTexts) {
   const std::map<std::int64_t, std::string> texts = {
       {40, "="}, {41, "ADC acquisition:"}, {42, "ADC precharge:"}, {43, "="}, {44, "="}, {45, "\u2211"},
       {46, "PWM clock source:"}, {47, "="}, {48, "PWM clock prescaler:"}, {49, "PWM clock:"},
@@ -186,7 +186,7 @@ tk::Control* Find(WinApp& w, const char* name, std::int64_t index) {
   return index == tk::kNoIndex ? w.ControlByName(name) : w.ControlByNameIndex(name, index);
 }
 
-TEST_F(Batches58, RepresentativePlacement) {
+TEST_F(Batches47, RepresentativePlacement) {
   for (const Placed& p : kPlaced) {
     SCOPED_TRACE(std::string(p.name) + " " + std::to_string(p.index));
     tk::Control* c = Find(win(), p.name, p.index);
@@ -202,7 +202,7 @@ TEST_F(Batches58, RepresentativePlacement) {
   }
 }
 
-TEST_F(Batches58, AnchorsFollowTheWindowEdges) {
+TEST_F(Batches47, AnchorsFollowTheWindowEdges) {
   win().UserResize(800, 563);  // 100 wider and 100 taller
   // The ADC2 Other row stays; its time block follows the bottom edge.
   EXPECT_EQ(win().TextField_adc2_other().Bounds(), (tk::Rect{431, 52, 90, 22}));
@@ -218,7 +218,7 @@ TEST_F(Batches58, AnchorsFollowTheWindowEdges) {
   EXPECT_EQ(win().Label_c_stuffix().Bounds(), (tk::Rect{251, 491, 35, 20}));
 }
 
-TEST_F(Batches58, EntriesLabelsAndChoicesShowTheirDesignValues) {
+TEST_F(Batches47, EntriesLabelsAndChoicesShowTheirDesignValues) {
   struct Entry {
     tk::TextField& field;
     const char* text;
@@ -307,19 +307,19 @@ TEST_F(Batches58, EntriesLabelsAndChoicesShowTheirDesignValues) {
   EXPECT_EQ(win().Canvas_pwm2_p1().Backdrop(), nullptr);
 }
 
-TEST_F(Batches58, HandlersAreBoundInTableOrder) {
+TEST_F(Batches47, HandlersAreBoundInTableOrder) {
   const std::vector<std::string> expected = {
-      // batch 5
+      // batch 4
       "TextField_adc2_other_TextChange", "TextField_adc2_other_MouseWheel", "TextField_adc2_acq_MouseWheel",
       "TextField_adc2_acq_TextChange", "TextField_adc2_pre_MouseWheel", "TextField_adc2_pre_TextChange",
       "RadioButton_pwm2_fosc_Action", "RadioButton_pwm2_other_Action", "TextField_pwm2_other_TextChange",
       "TextField_pwm2_other_MouseWheel", "TextField_pwm2_prescaler_MouseWheel", "TextField_pwm2_prescaler_TextChange",
       "TextField_pwm2_periodreg_MouseWheel", "TextField_pwm2_periodreg_TextChange",
-      // batch 6
+      // batch 5
       "PopupMenu_pwm2_mode_Change", "PopupMenu_pwm2_mode_MouseWheel", "PopupMenu_pwm2_mode_Open",
       "TextField_pwm2_p1_MouseWheel", "TextField_pwm2_p1_TextChange", "TextField_pwm2_p2_MouseWheel",
       "TextField_pwm2_p2_TextChange",
-      // batch 7
+      // batch 6
       "PopupMenu_tmr0_mode_Change", "PopupMenu_tmr0_mode_MouseWheel", "PopupMenu_tmr0_mode_Open",
       "PopupMenu_tmr0_prescaler_Change", "PopupMenu_tmr0_prescaler_MouseWheel", "PopupMenu_tmr0_prescaler_Open",
       "PopupMenu_tmr0_postscaler_Change", "PopupMenu_tmr0_postscaler_MouseWheel", "PopupMenu_tmr0_postscaler_Open",
@@ -328,7 +328,7 @@ TEST_F(Batches58, HandlersAreBoundInTableOrder) {
       "RadioButton_tmr1_other_Action", "RadioButton_tmr1_fosc4_Action", "TextField_tmr1_preload_TextChange",
       "TextField_tmr1_preload_MouseWheel", "CheckBox_c_All_Action", "BevelButton_c_1M_Action",
       "BevelButton_c_2M_Action", "BevelButton_c_4M_Action", "BevelButton_c_8M_Action",
-      // batch 8
+      // batch 7
       "BevelButton_c_16M_Action", "BevelButton_c_32M_Action", "BevelButton_c_64M_Action", "BevelButton_c_12M_Action",
       "BevelButton_c_48M_Action",
   };
@@ -339,7 +339,7 @@ TEST_F(Batches58, HandlersAreBoundInTableOrder) {
             expected);
 }
 
-TEST_F(Batches58, QuickButtonsOfTheLastBatchesSetTheOscillatorEntry) {
+TEST_F(Batches47, QuickButtonsOfTheLastBatchesSetTheOscillatorEntry) {
   // The oscillator entry's own handler reaches pages built by other batches;
   // here only the text the buttons write matters.
   const std::pair<tk::BevelButton*, const char*> buttons[] = {
@@ -354,7 +354,7 @@ TEST_F(Batches58, QuickButtonsOfTheLastBatchesSetTheOscillatorEntry) {
     try {
       button->UserPush();
     } catch (const tk::NilObjectException&) {
-      // a page of batches 2-4 not built in this window yet
+      // a page of batches 1-3 not built in this window yet
     }
     EXPECT_EQ(win().TextField_c_fosc().Text(), text);
   }
