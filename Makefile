@@ -1,5 +1,6 @@
 # make run   installs what is missing, builds and starts the calculator
-# make test  installs what is missing, builds with sanitizers and runs every test
+# make test  installs what is missing, builds the program as `make run` does,
+#            builds the tests with sanitizers and runs every test
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 
 # Ninja starts a target's compiles before the libraries it links are done,
@@ -30,7 +31,9 @@ build: deps
 run: build
 	./build/run/orvendale
 
-test: deps
+# The program users start is built too, exactly as `make run` builds it, so a
+# fault that only its compiler or optimiser meets fails the tests as well.
+test: build
 	$(call configure,build/test,$(TEST_CXX),-DCMAKE_BUILD_TYPE=Debug -DORVENDALE_SANITIZE=ON -DORVENDALE_BENCH=OFF)
 	cmake --build build/test -j $(JOBS)
 	cd build/test && ctest --output-on-failure -j $(JOBS)
