@@ -15,11 +15,12 @@
 
 namespace orv::testing {
 
-namespace list_check {
-
+// One cell of the list as a row of the plain functions holds it.
 inline ListCell CellAt(const tk::Listbox& list, std::int64_t row, std::int64_t column) {
   return ListCell{std::string(list.Cell(row, column)), list.CellAlignment(row, column), list.CellBold(row, column)};
 }
+
+namespace list_check {
 
 inline std::string Describe(const ListCell& cell) {
   return "{\"" + cell.text + "\", align " + std::to_string(cell.align) + (cell.bold ? ", bold}" : "}");
@@ -60,7 +61,7 @@ template <typename Rows>
           list.CellBold(r, c) != expected.bold) {
         return ::testing::AssertionFailure()
                << list.name() << " row " << r << ", column " << c << ": "
-               << list_check::Describe(list_check::CellAt(list, r, c)) << ", not " << list_check::Describe(expected);
+               << list_check::Describe(CellAt(list, r, c)) << ", not " << list_check::Describe(expected);
       }
     }
     ++r;

@@ -67,8 +67,8 @@ TEST_F(UartPage, BuiltOnAListWithRowsItFollowsThem) {
   tk::Listbox& list = Calculate();
   win().Calculate_UART();
   ASSERT_EQ(list.ListCount(), 74);
-  EXPECT_EQ(list_check::CellAt(list, 37, 0), (ListCell{"EUSART:", tk::Listbox::kAlignDefault, true}));
-  EXPECT_EQ(list_check::CellAt(list, 37 + 11, 4), (ListCell{"0xCF", tk::Listbox::kAlignCenter, false}));
+  EXPECT_EQ(CellAt(list, 37, 0), (ListCell{"EUSART:", tk::Listbox::kAlignDefault, true}));
+  EXPECT_EQ(CellAt(list, 37 + 11, 4), (ListCell{"0xCF", tk::Listbox::kAlignCenter, false}));
 }
 
 }  // namespace
