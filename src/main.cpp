@@ -7,6 +7,7 @@
 
 #include "app/app.h"
 #include "toolkit/picture.h"
+#include "toolkit/process_signals.h"
 #include "toolkit/qt/font_preload.h"
 #include "toolkit/qt/front_end.h"
 
@@ -25,6 +26,7 @@ int RunEventLoop() { return tk::qt::QtFrontEnd::RunEventLoop(); }
 }  // namespace
 
 int main(int argc, char** argv) {
+  tk::IgnoreFileSizeLimitSignal();
   // The fonts load while Qt connects to the display.
   tk::qt::StartFontConfigurationLoad();
   QApplication qt_app(argc, argv);

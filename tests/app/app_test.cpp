@@ -14,6 +14,7 @@
 #include "app_fixture.h"
 #include "toolkit/errors.h"
 #include "toolkit/menu.h"
+#include "toolkit/process_signals.h"
 #include "version.h"
 
 namespace orv::testing {
@@ -185,6 +186,40 @@ class SettingsWriteFailure : public AppFixture {
     EXPECT_EQ(front_.messages.size(), 1u);
     return front_.messages.empty() ? std::vector<std::string>{} : SplitLines(front_.messages[0]);
   }
+  // Runs the program as main does in a child process, after `in_child` (which
+  // may _exit the child with 77 to skip the test): the child's wait status
+  // and the report it showed.
+  struct ChildRun {
+    int wait_status = 0;
+    std::string report;
+  };
+  ChildRun RunAndCloseInChild(const std::function<void()>& in_child) {
+    ChildRun run;
+    int pipe_fds[2];
+    if (::pipe(pipe_fds) != 0) {
+      ADD_FAILURE() << "no pipe";
+      return run;
+    }
+    const pid_t child = ::fork();
+    if (child == 0) {
+      ::close(pipe_fds[0]);
+      in_child();
+      const int status = RunApplication(front_, &CloseTheWindow);
+      const std::string report = front_.messages.empty() ? "" : front_.messages[0];
+      if (::write(pipe_fds[1], report.data(), report.size()) < 0) ::_exit(78);
+      ::_exit(status);
+    }
+    ::close(pipe_fds[1]);
+    char buffer[4096];
+    for (ssize_t n; (n = ::read(pipe_fds[0], buffer, sizeof buffer)) > 0;) {
+      run.report.append(buffer, static_cast<std::size_t>(n));
+    }
+    ::close(pipe_fds[0]);
+    EXPECT_GT(child, 0);
+    if (child > 0) EXPECT_EQ(::waitpid(child, &run.wait_status, 0), child);
+    front_.messages = {run.report};
+    return run;
+  }
   void ExpectReport(const std::string& class_name, const std::string& message) {
     const auto lines = Report();
     ASSERT_GE(lines.size(), 4u);
@@ -251,32 +286,35 @@ TEST_F(SettingsWriteFailure, AFolderTheUserMayNotWrite) {
   std::filesystem::permissions(prefs_, std::filesystem::perms::owner_all | std::filesystem::perms::group_read |
                                            std::filesystem::perms::group_exec | std::filesystem::perms::others_read |
                                            std::filesystem::perms::others_exec);
-  int pipe_fds[2];
-  ASSERT_EQ(::pipe(pipe_fds), 0);
-  const pid_t child = ::fork();
-  ASSERT_GE(child, 0);
-  if (child == 0) {
-    ::close(pipe_fds[0]);
+  const ChildRun run = RunAndCloseInChild([] {
     if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) ::_exit(77);
-    const int status = RunApplication(front_, &CloseTheWindow);
-    const std::string report = front_.messages.empty() ? "" : front_.messages[0];
-    if (::write(pipe_fds[1], report.data(), report.size()) < 0) ::_exit(78);
-    ::_exit(status);
-  }
-  ::close(pipe_fds[1]);
-  std::string report;
-  char buffer[4096];
-  for (ssize_t n; (n = ::read(pipe_fds[0], buffer, sizeof buffer)) > 0;) report.append(buffer, static_cast<std::size_t>(n));
-  ::close(pipe_fds[0]);
-  int wait_status = 0;
-  ASSERT_EQ(::waitpid(child, &wait_status, 0), child);
-  ASSERT_TRUE(WIFEXITED(wait_status));
-  if (WEXITSTATUS(wait_status) == 77) GTEST_SKIP() << "cannot run as another user here";
-  EXPECT_EQ(WEXITSTATUS(wait_status), 1);
-  front_.messages = {report};
+  });
+  ASSERT_TRUE(WIFEXITED(run.wait_status));
+  if (WEXITSTATUS(run.wait_status) == 77) GTEST_SKIP() << "cannot run as another user here";
+  EXPECT_EQ(WEXITSTATUS(run.wait_status), 1);
   ExpectReport("IOException", "cannot write \"" + SettingsFile().string() + "\": Permission denied");
   EXPECT_EQ(ReadAll(SettingsFile()), old);
   EXPECT_EQ(EntriesIn(prefs_), 1u);
+}
+
+// Under a file-size limit of 0 the system raises SIGXFSZ at the first byte
+// written; the program ignores it, as main sets it up, and reports the write.
+TEST_F(SettingsWriteFailure, AFileSizeLimitIsReportedNotFatal) {
+  const std::string old = "old settings\n";
+  std::ofstream(SettingsFile(), std::ios::binary) << old;
+  const ChildRun run = RunAndCloseInChild([] {
+    tk::IgnoreFileSizeLimitSignal();
+    struct rlimit none{};
+    ::getrlimit(RLIMIT_FSIZE, &none);
+    none.rlim_cur = 0;
+    if (::setrlimit(RLIMIT_FSIZE, &none) != 0) ::_exit(77);
+  });
+  ASSERT_TRUE(WIFEXITED(run.wait_status)) << "ended by signal " << WTERMSIG(run.wait_status);
+  ASSERT_NE(WEXITSTATUS(run.wait_status), 77) << "no file-size limit";
+  EXPECT_EQ(WEXITSTATUS(run.wait_status), 1);
+  ExpectReport("IOException", "cannot write \"" + SettingsFile().string() + "\": File too large");
+  EXPECT_EQ(ReadAll(SettingsFile()), old);
+  EXPECT_EQ(EntriesIn(prefs_), 1u) << "no temporary left";
 }
 
 TEST(ErrorReport, TextOfTheMessage) {
