@@ -10,6 +10,7 @@
 #include "toolkit/process_signals.h"
 #include "toolkit/qt/font_preload.h"
 #include "toolkit/qt/front_end.h"
+#include "toolkit/qt/termination.h"
 
 namespace {
 
@@ -33,6 +34,7 @@ int main(int argc, char** argv) {
   QApplication::setApplicationName(QStringLiteral("Orvendale"));
   QApplication::setApplicationDisplayName(QStringLiteral("Orvendale"));
   tk::SetResourcesFolder(ResourcesBesideBinary());
+  tk::qt::CloseOnTerminationSignals();
   int status = 0;
   {
     // The front end goes before the application's windows do.
