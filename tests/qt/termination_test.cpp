@@ -12,7 +12,9 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <ostream>
 #include <string>
+#include <string_view>
 
 #include <QLineEdit>
 #include <QMessageBox>
