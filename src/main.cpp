@@ -7,8 +7,10 @@
 
 #include "app/app.h"
 #include "toolkit/picture.h"
+#include "toolkit/process_signals.h"
 #include "toolkit/qt/font_preload.h"
 #include "toolkit/qt/front_end.h"
+#include "toolkit/qt/termination.h"
 
 namespace {
 
@@ -25,12 +27,14 @@ int RunEventLoop() { return tk::qt::QtFrontEnd::RunEventLoop(); }
 }  // namespace
 
 int main(int argc, char** argv) {
+  tk::IgnoreFileSizeLimitSignal();
   // The fonts load while Qt connects to the display.
   tk::qt::StartFontConfigurationLoad();
   QApplication qt_app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Orvendale"));
   QApplication::setApplicationDisplayName(QStringLiteral("Orvendale"));
   tk::SetResourcesFolder(ResourcesBesideBinary());
+  tk::qt::CloseOnTerminationSignals();
   int status = 0;
   {
     // The front end goes before the application's windows do.

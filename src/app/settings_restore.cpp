@@ -123,14 +123,26 @@ bool Overlaps(const WinApp& window, const tk::Rect& area) {
          window.Top() < area.top + area.height && window.Top() > area.top - window.Height();
 }
 
-// A window on no screen (a screen since removed, a damaged file) could not be
-// reached: it moves to the middle of the primary screen. A window on any
-// screen, in part or negative coordinates included, stays where it is.
+// A restored window fits the screen it lands on (the first it overlaps at
+// its restored size, else the primary one): a width or height beyond that
+// screen's usable area is reduced to it, the window's least size still
+// holding. A larger window could not be seen whole and costs memory and
+// painting at every start. Reduced, a window on no screen (a screen since
+// removed, a damaged file, or a wide window that reached a screen only with
+// its far edge) could not be reached: it moves to the middle of the primary
+// screen. A window on any screen, in part or negative coordinates included,
+// stays where it is.
 void KeepOnAScreen(App& app, WinApp& window) {
   const tk::FrontEnd* front_end = app.GetFrontEnd();
   if (front_end == nullptr) return;
   const std::vector<tk::Rect> areas = front_end->ScreenAreas();
   if (areas.empty()) return;
+  const auto landed = std::find_if(areas.begin(), areas.end(),
+                                   [&window](const tk::Rect& area) { return Overlaps(window, area); });
+  const tk::Rect& fit = landed != areas.end() ? *landed : areas.front();
+  // Through the setters, so that the window's own handler records the size.
+  if (window.Height() > fit.height) window.SetHeight(fit.height);
+  if (window.Width() > fit.width) window.SetWidth(fit.width);
   for (const tk::Rect& area : areas) {
     if (Overlaps(window, area)) return;
   }

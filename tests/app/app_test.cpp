@@ -16,6 +16,7 @@
 #include "settings_lines.h"
 #include "toolkit/errors.h"
 #include "toolkit/menu.h"
+#include "toolkit/process_signals.h"
 #include "version.h"
 
 namespace orv::testing {
@@ -182,6 +183,22 @@ class SettingsWriteFailure : public AppFixture {
     EXPECT_EQ(front_.messages.size(), 1u);
     return front_.messages.empty() ? std::vector<std::string>{} : SplitLines(front_.messages[0]);
   }
+  // Runs the program as main does in a child process, after `in_child` (which
+  // may _exit the child with 77 to skip the test): the child's wait status
+  // and the report it showed.
+  // Runs the program as main does in a child process, once `prepare` has set
+  // the child up (0, or the status that ends the child at once): the child's
+  // end, with the report it showed among the messages.
+  ChildEnd RunAndCloseInChild(const std::function<int()>& prepare) {
+    const ChildEnd end = RunInChild([&](std::string& report) {
+      if (const int refused = prepare()) return refused;
+      const int status = RunApplication(front_, &CloseTheWindow);
+      if (!front_.messages.empty()) report = front_.messages[0];
+      return status;
+    });
+    front_.messages = {end.said};
+    return end;
+  }
   void ExpectReport(const std::string& class_name, const std::string& message) {
     const auto lines = Report();
     ASSERT_GE(lines.size(), 4u);
@@ -247,19 +264,34 @@ TEST_F(SettingsWriteFailure, AFolderTheUserMayNotWrite) {
   std::filesystem::permissions(prefs_, std::filesystem::perms::owner_all | std::filesystem::perms::group_read |
                                            std::filesystem::perms::group_exec | std::filesystem::perms::others_read |
                                            std::filesystem::perms::others_exec);
-  const ChildEnd end = RunInChild([this](std::string& report) {
-    if (!BecomeNobody()) return kCannotBecomeNobody;
-    const int status = RunApplication(front_, &CloseTheWindow);
-    if (!front_.messages.empty()) report = front_.messages[0];
-    return status;
-  });
+  const ChildEnd end = RunAndCloseInChild([] { return BecomeNobody() ? 0 : kCannotBecomeNobody; });
   ASSERT_TRUE(end.exited);
   if (end.status == kCannotBecomeNobody) GTEST_SKIP() << "cannot run as another user here";
   EXPECT_EQ(end.status, 1);
-  front_.messages = {end.said};
   ExpectReport("IOException", "cannot write \"" + SettingsFile().string() + "\": Permission denied");
   EXPECT_EQ(ReadAll(SettingsFile()), old);
   EXPECT_EQ(EntriesIn(prefs_), 1u);
+}
+
+// Under a file-size limit of 0 the system raises SIGXFSZ at the first byte
+// written; the program ignores it, as main sets it up, and reports the write.
+TEST_F(SettingsWriteFailure, AFileSizeLimitIsReportedNotFatal) {
+  const std::string old = "old settings\n";
+  std::ofstream(SettingsFile(), std::ios::binary) << old;
+  constexpr int kNoLimit = 77;
+  const ChildEnd end = RunAndCloseInChild([] {
+    tk::IgnoreFileSizeLimitSignal();
+    struct rlimit none{};
+    ::getrlimit(RLIMIT_FSIZE, &none);
+    none.rlim_cur = 0;
+    return ::setrlimit(RLIMIT_FSIZE, &none) == 0 ? 0 : kNoLimit;
+  });
+  ASSERT_TRUE(end.exited) << "ended by signal " << end.status;
+  ASSERT_NE(end.status, kNoLimit) << "no file-size limit";
+  EXPECT_EQ(end.status, 1);
+  ExpectReport("IOException", "cannot write \"" + SettingsFile().string() + "\": File too large");
+  EXPECT_EQ(ReadAll(SettingsFile()), old);
+  EXPECT_EQ(EntriesIn(prefs_), 1u) << "no temporary left";
 }
 
 TEST(ErrorReport, TextOfTheMessage) {

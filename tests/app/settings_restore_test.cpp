@@ -353,6 +353,51 @@ TEST_F(SettingsRestore, AWindowOnNoScreenMovesOntoThePrimaryOne) {
   }
 }
 
+TEST_F(SettingsRestore, AWindowLargerThanTheScreenItLandsOnIsReducedToIt) {
+  // The primary screen below a 30-point panel; a second one to its right,
+  // 200 points lower.
+  const std::vector<tk::Rect> two = {{0, 30, 1280, 770}, {1280, 200, 1920, 1000}};
+  const std::vector<tk::Rect> small = {{0, 0, 640, 400}};
+  const struct {
+    const char* name;
+    const std::vector<tk::Rect>& screens;
+    const char *top, *left, *height, *width;
+    std::int64_t want_top, want_left, want_height, want_width;
+  } cases[] = {
+      // Over both screens: the first it overlaps, the primary.
+      {"32000 x 32000", two, "100", "200", "32000", "32000", 100, 200, 770, 1280},
+      // Only its right edge reached the primary: reduced, it is on no screen
+      // and moves to the middle of the primary, top 30 + (770 - 463) / 2.
+      {"32000 wide", two, "100", "-31000", "463", "32000", 183, 0, 463, 1280},
+      {"32000 high on the second screen", two, "300", "2000", "32000", "700", 300, 2000, 1000, 700},
+      {"32000 x 32000 on no screen", two, "5000", "5000", "32000", "32000", 30, 0, 770, 1280},
+      {"a size the screen holds", two, "100", "200", "770", "1280", 100, 200, 770, 1280},
+      {"a screen below the least size", small, "100", "200", "32000", "32000", 100, 200, 463, 700},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    front_.screens = c.screens;
+    std::vector<std::string> lines = DesignLines();
+    lines[0] = c.top;
+    lines[1] = c.left;
+    lines[2] = c.height;
+    lines[3] = c.width;
+    StartWith(lines);
+    ExpectRunning();
+    EXPECT_EQ(win().Top(), c.want_top);
+    EXPECT_EQ(win().Left(), c.want_left);
+    EXPECT_EQ(win().Height(), c.want_height);
+    EXPECT_EQ(win().Width(), c.want_width);
+    // The record agrees with the window, and the next exit writes it.
+    lines[0] = std::to_string(c.want_top);
+    lines[1] = std::to_string(c.want_left);
+    lines[2] = std::to_string(c.want_height);
+    lines[3] = std::to_string(c.want_width);
+    win().UserClose();
+    EXPECT_EQ(ReadAll(SettingsFile()), Joined(lines, "\n"));
+  }
+}
+
 TEST_F(SettingsRestore, GeometryByTheLeadingNumberWithinTheWindowsLimits) {
   std::vector<std::string> lines = DesignLines();
   lines[0] = "100.9";

@@ -1,5 +1,7 @@
 #include "toolkit/qt/front_end.h"
 
+#include <cstdio>
+
 #include <QApplication>
 #include <QGuiApplication>
 #include <QMessageBox>
@@ -17,6 +19,12 @@ namespace {
 // Whether RunEventLoop's loop runs: asking Qt to exit while none runs would
 // make the next modal loop return at once.
 bool g_loop_running = false;
+
+void WriteToStandardError(const std::string& text) {
+  std::fwrite(text.data(), 1, text.size(), stderr);
+  std::fputc('\n', stderr);
+  std::fflush(stderr);
+}
 }  // namespace
 
 QtFrontEnd::QtFrontEnd() {
@@ -65,6 +73,10 @@ void QtFrontEnd::MenuBarChanged(MenuItem* bar) {
 }
 
 void QtFrontEnd::ShowMessage(const std::string& text) {
+  if (messages_to_standard_error_) {
+    WriteToStandardError(text);
+    return;
+  }
   QWidget* parent = QApplication::activeWindow();
   QMessageBox box(parent);
   box.setIcon(QMessageBox::Warning);
@@ -74,7 +86,10 @@ void QtFrontEnd::ShowMessage(const std::string& text) {
   box.setTextInteractionFlags(Qt::TextSelectableByMouse);
   box.setStandardButtons(QMessageBox::Ok);
   box.setWindowModality(Qt::ApplicationModal);
+  const QPointer<QMessageBox> outer = showing_;
+  showing_ = &box;
   box.exec();
+  showing_ = outer;
 }
 
 void QtFrontEnd::ApplicationEnding() {
@@ -99,6 +114,28 @@ std::vector<Rect> QtFrontEnd::ScreenAreas() const {
     if (screen != primary) add(screen);
   }
   return areas;
+}
+
+void QtFrontEnd::CloseOnRequest() {
+  Application* app = CurrentApplication();
+  if (app == nullptr || app->Ended()) return;
+  auto* front_end = dynamic_cast<QtFrontEnd*>(app->GetFrontEnd());
+  if (front_end == nullptr) {
+    app->Quit();
+    return;
+  }
+  front_end->messages_to_standard_error_ = true;
+  if (QMessageBox* box = front_end->showing_.data()) {
+    WriteToStandardError(box->text().toStdString());
+    box->done(QMessageBox::Ok);
+    QMetaObject::invokeMethod(QCoreApplication::instance(), &QtFrontEnd::CloseOnRequest, Qt::QueuedConnection);
+    return;
+  }
+  // A window opened while others close is closed too.
+  for (std::size_t i = 0; i < front_end->hosts_.size() && !app->Ended(); ++i) {
+    if (WindowHost* host = front_end->hosts_[i].data()) host->close();
+  }
+  if (!app->Ended()) app->Quit();
 }
 
 void QtFrontEnd::HostClosed(WindowHost& host) { host.deleteLater(); }

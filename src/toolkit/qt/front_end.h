@@ -10,6 +10,8 @@
 
 #include "toolkit/application.h"
 
+class QMessageBox;
+
 namespace tk::qt {
 
 class WindowHost;
@@ -40,9 +42,18 @@ class QtFrontEnd : public FrontEnd {
   // makes sure the application's close event has run once on the way out.
   static int RunEventLoop();
 
+  // The program was asked to end from outside (a termination signal): each
+  // window closes as its close box closes it, so the application's own close
+  // runs. From then on a message goes to standard error instead of a box,
+  // since nobody may be left to dismiss one; a box already open is dismissed
+  // the same way, and the close follows once it has returned.
+  static void CloseOnRequest();
+
  private:
   std::vector<QPointer<WindowHost>> hosts_;
   MenuItem* menu_bar_ = nullptr;
+  QPointer<QMessageBox> showing_;  // the box ShowMessage has open, if any
+  bool messages_to_standard_error_ = false;
 };
 
 }  // namespace tk::qt

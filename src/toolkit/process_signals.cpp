@@ -1,0 +1,14 @@
+#include "toolkit/process_signals.h"
+
+#include <signal.h>
+
+namespace tk {
+
+void IgnoreFileSizeLimitSignal() {
+  struct sigaction action{};
+  action.sa_handler = SIG_IGN;
+  sigemptyset(&action.sa_mask);
+  ::sigaction(SIGXFSZ, &action, nullptr);
+}
+
+}  // namespace tk
