@@ -2,6 +2,7 @@
 // limit, or where a failure would take the whole test program with it.
 #pragma once
 
+#include <grp.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -53,7 +54,7 @@ inline constexpr unsigned kNobody = 65534;
 // nobody. False when it cannot.
 inline bool BecomeNobody() {
   if (::geteuid() != 0) return false;
-  return ::setgid(kNobody) == 0 && ::setuid(kNobody) == 0;
+  return ::setgroups(0, nullptr) == 0 && ::setgid(kNobody) == 0 && ::setuid(kNobody) == 0;
 }
 
 }  // namespace orv::testing

@@ -199,15 +199,15 @@ void App::RestoreSettingsFile(WinApp& window) {
   constexpr std::size_t kLastGeometry = LastGeometryLine();
   bool geometry_checked = false;
   for (std::size_t n = 0; n < std::size(kLines); ++n) {
-    std::string line;
+    std::optional<std::string> line;
     try {
-      if (in->EndOfFile()) break;
       line = in->ReadLine();
     } catch (const tk::IOException& e) {
       unreadable(e);
       break;
     }
-    Apply(kLines[n].restore, line, window);
+    if (!line) break;
+    Apply(kLines[n].restore, *line, window);
     if (n == kLastGeometry) {
       KeepOnAScreen(*this, window);
       geometry_checked = true;

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <climits>
 #include <cstdlib>
 #include <cstring>
 #include <system_error>
@@ -72,7 +73,7 @@ TextInputStream TextInputStream::Open(const FolderItem& file, std::uint64_t byte
   // O_NONBLOCK: a FIFO in the file's place would block the open for good.
   TextInputStream s;
   s.path_ = file.Path().string();
-  s.fd_ = ::open(s.path_.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  s.fd_ = ::open(s.path_.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
   if (s.fd_ < 0) throw ReadError(s.path_, std::strerror(errno));
   // Only a regular file has an end: a device, a FIFO or a socket (a link to
   // /dev/urandom, say) would be read without end or not at all.
@@ -97,6 +98,7 @@ TextInputStream& TextInputStream::operator=(TextInputStream&& other) noexcept {
     pos_ = other.pos_;
     bytes_left_ = other.bytes_left_;
     ended_ = other.ended_;
+    cut_ = other.cut_;
   }
   return *this;
 }
@@ -105,20 +107,29 @@ TextInputStream::~TextInputStream() {
   if (fd_ >= 0) ::close(fd_);
 }
 
+// Reads all it can into `buffer`: the byte count, or -1 with errno set.
+ssize_t ReadSome(int fd, char* buffer, std::size_t size) {
+  ssize_t n;
+  do {
+    n = ::read(fd, buffer, size);
+  } while (n < 0 && errno == EINTR);
+  return n;
+}
+
 bool TextInputStream::Fill() {
   buffer_.clear();
   pos_ = 0;
   if (ended_) return false;
   const std::size_t want = static_cast<std::size_t>(std::min<std::uint64_t>(kReadChunk, bytes_left_));
   if (want == 0) {
+    // The limit is reached: one byte more tells whether the file goes on.
+    char next = 0;
+    cut_ = ReadSome(fd_, &next, 1) != 0;
     ended_ = true;
     return false;
   }
   buffer_.resize(want);
-  ssize_t n;
-  do {
-    n = ::read(fd_, buffer_.data(), want);
-  } while (n < 0 && errno == EINTR);
+  const ssize_t n = ReadSome(fd_, buffer_.data(), want);
   if (n < 0) {
     const int err = errno;
     buffer_.clear();
@@ -133,7 +144,8 @@ bool TextInputStream::Fill() {
 
 bool TextInputStream::EndOfFile() { return pos_ >= buffer_.size() && !Fill(); }
 
-std::string TextInputStream::ReadLine() {
+std::optional<std::string> TextInputStream::ReadLine() {
+  if (EndOfFile()) return std::nullopt;
   std::string line;
   std::size_t characters = 0;
   bool full = false;
@@ -143,8 +155,8 @@ std::string TextInputStream::ReadLine() {
     const char* stop = begin;
     while (stop != end && *stop != '\n' && *stop != '\r') ++stop;
     // Characters, not bytes: a UTF-8 continuation byte belongs to the
-    // character before it, and a cut never splits one.
-    // A line of bytes that start no character is bounded too.
+    // character before it, and a cut never splits one. A line of bytes that
+    // start no character is bounded too.
     for (const char* p = begin; p != stop && !full; ++p) {
       const bool starts_character = (static_cast<unsigned char>(*p) & 0xC0) != 0x80;
       if ((starts_character && characters == kMaxLineLength) || line.size() == kMaxLineBytes) {
@@ -158,8 +170,12 @@ std::string TextInputStream::ReadLine() {
     if (stop == end) continue;
     ++pos_;
     if (*stop == '\r' && !EndOfFile() && buffer_[pos_] == '\n') ++pos_;
-    break;
+    return line;
   }
+  // The file's last line, without an ending; but a line whose end lies past
+  // the byte limit is not known whole, and a part of it could read as another
+  // number: it is not read at all.
+  if (cut_) return std::nullopt;
   return line;
 }
 
@@ -296,11 +312,11 @@ int FollowLinks(const std::filesystem::path& path, std::filesystem::path& target
   for (int hop = 0; hop <= kMaxLinks; ++hop) {
     struct stat st {};
     if (::lstat(target.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return 0;
-    std::string next(static_cast<std::size_t>(st.st_size > 0 ? st.st_size : 255) + 1, '\0');
+    std::string next(PATH_MAX, '\0');
     const ssize_t n = ::readlink(target.c_str(), next.data(), next.size());
-    // A link that cannot be read, or changed under us, is left to the system
-    // to report when the file is written.
-    if (n < 0 || static_cast<std::size_t>(n) >= next.size()) return 0;
+    // A link that cannot be read is not replaced by a file of ours.
+    if (n < 0) return errno;
+    if (static_cast<std::size_t>(n) >= next.size()) return ENAMETOOLONG;
     next.resize(static_cast<std::size_t>(n));
     // Not normalised: ".." after a folder that is itself a link means what
     // the system makes of it.
@@ -328,15 +344,28 @@ void ReplaceFileWithLines(const FolderItem& file, const std::vector<std::string>
   const bool through_link = target != asked;
   // Every failure names the file the user would look for, and why; through a
   // link, also the path that refused: the file it leads to, or its folder.
-  const auto failed = [&asked, through_link](int err, const std::filesystem::path& refused) {
+  const auto failed_because = [&asked, through_link](const std::string& reason,
+                                                      const std::filesystem::path& refused) {
     std::string message = "cannot write \"" + asked.string() + "\": ";
-    if (through_link) message += "\"" + refused.string() + "\": ";
-    return IOException(message + std::strerror(err));
+    if (through_link && refused != asked) message += "\"" + refused.string() + "\": ";
+    return IOException(message + reason);
   };
-  if (loop != 0) throw IOException("cannot write \"" + asked.string() + "\": " + std::strerror(loop));
+  const auto failed = [&failed_because](int err, const std::filesystem::path& refused) {
+    return failed_because(std::strerror(err), refused);
+  };
+  if (loop != 0) throw failed(loop, asked);
 
-  std::filesystem::path folder = target.parent_path().lexically_normal();
-  if (!folder.has_filename()) folder = folder.parent_path();
+  // Only a file is replaced: a device, a FIFO or a socket that a link leads
+  // to (/dev/null, say) is the system's, not a settings file.
+  struct stat existing {};
+  if (::stat(target.c_str(), &existing) == 0 && !S_ISREG(existing.st_mode)) {
+    if (S_ISDIR(existing.st_mode)) throw failed(EISDIR, target);
+    throw failed_because("not a regular file", target);
+  }
+
+  // As the system reads it: a folder reached through a link and then ".."
+  // is not the folder the text names.
+  const std::filesystem::path folder = target.parent_path();
   if (through_link) {
     // The folder a link leads to is the user's (a drive not mounted, say):
     // nothing is made there.
@@ -349,7 +378,7 @@ void ReplaceFileWithLines(const FolderItem& file, const std::vector<std::string>
 
   // A temporary left by a writer killed before its rename goes now, so none
   // outlives the next replacement.
-  RemoveAbandonedTemporaries(target.parent_path(), target);
+  RemoveAbandonedTemporaries(folder, target);
 
   std::string temporary;
   const int fd = MakeLockedTemporary(target, temporary);

@@ -54,8 +54,11 @@ class TextInputStream {
   ~TextInputStream();
 
   // The next line without its ending (LF, CRLF or CR), cut to kMaxLineLength
-  // characters; empty past the end. IOException when the file cannot be read.
-  std::string ReadLine();
+  // characters; none past the end, nor for a line whose end lies past the
+  // byte limit. IOException when the file cannot be read.
+  std::optional<std::string> ReadLine();
+  // Whether nothing is left to read (within the byte limit). Reads the next
+  // part of the file when it needs to: IOException when it cannot.
   bool EndOfFile();
 
  private:
@@ -69,6 +72,7 @@ class TextInputStream {
   std::size_t pos_ = 0;
   std::uint64_t bytes_left_ = 0;
   bool ended_ = false;
+  bool cut_ = false;  // the byte limit ended the reading before the file's end
 };
 
 // Writes the lines, each ended by LF, to a temporary file in the file's folder

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,18 @@ namespace orv::testing {
 namespace {
 
 namespace fs = std::filesystem;
+
+// The bytes this process has read so far, through any call; -1 where the
+// system does not count them.
+long BytesRead() {
+  std::ifstream io("/proc/self/io");
+  for (std::string key; io >> key;) {
+    long value = 0;
+    io >> value;
+    if (key == "rchar:") return value;
+  }
+  return -1;
+}
 
 class SettingsFileEdges : public AppFixture {
  protected:
@@ -62,14 +75,17 @@ TEST_F(SettingsFileEdges, AFileTheStartCouldNotReadIsLeftAsItIs) {
     if (::geteuid() == 0) ASSERT_EQ(::chown(prefs_.c_str(), kNobody, kNobody), 0);
     WriteFile(content);
     ASSERT_EQ(::chmod(SettingsFile().c_str(), c.mode), 0);
-    if (c.owned_by_the_user && ::geteuid() == 0) ASSERT_EQ(::chown(SettingsFile().c_str(), kNobody, kNobody), 0);
+    const bool root = ::geteuid() == 0;
+    // Without root no file of another user can be made.
+    if (!root && !c.owned_by_the_user) continue;
+    if (c.owned_by_the_user && root) ASSERT_EQ(::chown(SettingsFile().c_str(), kNobody, kNobody), 0);
     const timespec long_ago[2] = {{1000000000, 0}, {1000000000, 0}};
     ASSERT_EQ(::utimensat(AT_FDCWD, SettingsFile().c_str(), long_ago, 0), 0);
     struct stat before {};
     ASSERT_EQ(::stat(SettingsFile().c_str(), &before), 0);
 
-    const ChildEnd end = RunInChild([this](std::string& said) {
-      if (!BecomeNobody()) return kCannotBecomeNobody;
+    const ChildEnd end = RunInChild([this, root](std::string& said) {
+      if (root && !BecomeNobody()) return kCannotBecomeNobody;
       return StartAndClose(said);
     });
     ASSERT_TRUE(end.exited);
@@ -99,14 +115,15 @@ TEST_F(SettingsFileEdges, AFileTheStartCouldNotReadIsLeftAsItIs) {
 // terabytes).
 TEST_F(SettingsFileEdges, AHugeFileCostsNoMoreThanItsLines) {
   constexpr off_t kTail = off_t{64} << 20;
-  std::vector<std::string> one_line = DesignLines();
-  one_line[0] = "0";  // NUL bytes read as 0
+  // The one line's end lies past all the start reads: it is not read, and
+  // every setting keeps its default.
   const struct {
     const char* what;
     std::string head;
-    std::vector<std::string> written;  // lines 3 to 44; the window's place aside
-  } cases[] = {{"44 lines and a long tail", Joined(ChangedLines(), "\n"), ChangedLines()},
-               {"one line without an end", "", one_line}};
+    std::vector<std::string> written;  // the window's place aside
+    bool top_restored;
+  } cases[] = {{"44 lines and a long tail", Joined(ChangedLines(), "\n"), ChangedLines(), true},
+               {"one line without an end", "", DesignLines(), false}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     WriteFile(c.head);
@@ -122,15 +139,21 @@ TEST_F(SettingsFileEdges, AHugeFileCostsNoMoreThanItsLines) {
       fs::rename(small, SettingsFile());
       struct rusage usage {};
       ::getrusage(RUSAGE_SELF, &usage);
-      const long before = usage.ru_maxrss;
+      const long peak = usage.ru_maxrss;
+      const long read = BytesRead();
       const int status = StartAndClose(said);
       ::getrusage(RUSAGE_SELF, &usage);
-      said = std::to_string(usage.ru_maxrss - before);
+      said = std::to_string(usage.ru_maxrss - peak) + " " + std::to_string(BytesRead() - read);
       return status;
     });
     ASSERT_TRUE(end.exited);
     EXPECT_EQ(end.status, 0);
-    EXPECT_LT(std::stol(end.said), 16 * 1024) << "kilobytes more at the peak";
+    long more_memory = 0;
+    long more_read = 0;
+    std::istringstream(end.said) >> more_memory >> more_read;
+    EXPECT_LT(more_memory, 16 * 1024) << "kilobytes more at the peak";
+    // The pictures and fonts a start loads are read once, by the first start.
+    EXPECT_LT(more_read, 8 << 20) << "bytes read by the start";
     std::vector<std::string> written;
     for (std::string line; const char ch : ReadAll(SettingsFile())) {
       if (ch != '\n') {
@@ -141,7 +164,7 @@ TEST_F(SettingsFileEdges, AHugeFileCostsNoMoreThanItsLines) {
       line.clear();
     }
     ASSERT_EQ(written.size(), 44u);
-    EXPECT_EQ(written[0], c.written[0]);
+    if (c.top_restored) EXPECT_EQ(written[0], c.written[0]);
     EXPECT_EQ(std::vector<std::string>(written.begin() + 2, written.end()),
               std::vector<std::string>(c.written.begin() + 2, c.written.end()));
   }

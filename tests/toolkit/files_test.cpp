@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -46,7 +47,7 @@ TEST_F(FilesTest, ReadLineAcceptsEveryLineEnding) {
   auto in = tk::TextInputStream::Open(tk::FolderItem(dir_ / "f"));
   for (const char* expected : {"a", "b", "c", "d", "", "e"}) EXPECT_EQ(in.ReadLine(), expected);
   EXPECT_TRUE(in.EndOfFile());
-  EXPECT_EQ(in.ReadLine(), "");  // past the end: empty lines
+  EXPECT_EQ(in.ReadLine(), std::nullopt);  // past the end: no line
 }
 
 // A line holds what an entry can: 32,767 characters, a character being one
@@ -75,13 +76,29 @@ TEST_F(FilesTest, ALongLineIsCutToWhatAnEntryHolds) {
   EXPECT_TRUE(split.EndOfFile());
 }
 
+// Past the byte limit the file counts as ended; a line whose end lies past it
+// is not read at all, since a part of it could read as another number.
 TEST_F(FilesTest, ReadingStopsAtTheByteLimit) {
-  Write(dir_ / "f", "12345\n67890\nabc\n");
-  auto in = tk::TextInputStream::Open(tk::FolderItem(dir_ / "f"), 10);
-  EXPECT_EQ(in.ReadLine(), "12345");
-  EXPECT_EQ(in.ReadLine(), "6789");
-  EXPECT_TRUE(in.EndOfFile());
-  EXPECT_EQ(in.ReadLine(), "");
+  const struct {
+    const char* content;
+    std::uint64_t limit;
+    std::vector<std::string> lines;
+  } cases[] = {
+      {"12345\n67890\nabc\n", 10, {"12345"}},  // "6789" is a part of "67890"
+      {"12345\n6789", 10, {"12345", "6789"}},   // the file ends at the limit
+      {"12345\n6789\n", 11, {"12345", "6789"}},
+      {"12345\n6789\n", 10, {"12345"}},  // its end is the byte past the limit
+      {"12345\n", 0, {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.content << " within " << c.limit);
+    Write(dir_ / "f", c.content);
+    auto in = tk::TextInputStream::Open(tk::FolderItem(dir_ / "f"), c.limit);
+    std::vector<std::string> lines;
+    while (const std::optional<std::string> line = in.ReadLine()) lines.push_back(*line);
+    EXPECT_EQ(lines, c.lines);
+    EXPECT_TRUE(in.EndOfFile());
+  }
 }
 
 TEST_F(FilesTest, OpeningAMissingFileIsAnError) {
@@ -209,6 +226,32 @@ TEST_F(FilesTest, ALinkIsWrittenWhereItLeadsOrNothingIsWritten) {
     }
     EXPECT_EQ(Names(dir_), before) << "nothing made beside the link";
   }
+}
+
+// A dotfile manager's layout: the preferences folder is a link, and the
+// settings file in it a relative link that climbs out of the folder it
+// really is in.
+TEST_F(FilesTest, ALinkIsFollowedAsTheSystemFollowsIt) {
+  fs::create_directories(dir_ / "home");
+  fs::create_directories(dir_ / "data" / "cfg");
+  fs::create_directories(dir_ / "data" / "store");
+  fs::create_directory_symlink(dir_ / "data" / "cfg", dir_ / "home" / "config");
+  fs::create_symlink("../store/prefs", dir_ / "data" / "cfg" / "prefs");
+  EXPECT_EQ(ReplaceError(dir_ / "home" / "config" / "prefs", {"new"}), "");
+  EXPECT_EQ(Read(dir_ / "data" / "store" / "prefs"), "new\n");
+  EXPECT_EQ(Names(dir_ / "home"), std::vector<std::string>{"config"});
+}
+
+// Only a file is ever replaced: a FIFO, a device or a socket stays, whether it
+// stands in the file's place or a link leads to it.
+TEST_F(FilesTest, WhatIsNotAFileIsNeverReplaced) {
+  ASSERT_EQ(::mkfifo((dir_ / "fifo").c_str(), 0600), 0);
+  fs::create_symlink(dir_ / "fifo", dir_ / "link");
+  EXPECT_EQ(ReplaceError(dir_ / "fifo", {"x"}), "cannot write \"" + (dir_ / "fifo").string() + "\": not a regular file");
+  EXPECT_EQ(ReplaceError(dir_ / "link", {"x"}), "cannot write \"" + (dir_ / "link").string() + "\": \"" +
+                                                    (dir_ / "fifo").string() + "\": not a regular file");
+  EXPECT_TRUE(fs::is_fifo(dir_ / "fifo"));
+  EXPECT_EQ(Names(dir_), (std::vector<std::string>{"fifo", "link"}));
 }
 
 TEST_F(FilesTest, AMissingFolderIsMadeAndAFileInItsPlaceIsNamed) {
