@@ -123,15 +123,24 @@ bool Overlaps(const WinApp& window, const tk::Rect& area) {
          window.Top() < area.top + area.height && window.Top() > area.top - window.Height();
 }
 
+// Where a window of that extent starts along one dimension to lie inside the
+// area: as near the given start as it can, at the area's start when the
+// window is larger (its least size holds). Written so that no sum can
+// overflow, whatever position the file gave.
+std::int64_t Into(std::int64_t start, std::int64_t extent, std::int64_t area_start, std::int64_t area_extent) {
+  return std::max(area_start, std::min(start, area_start + area_extent - extent));
+}
+
 // A restored window fits the screen it lands on (the first it overlaps at
 // its restored size, else the primary one): a width or height beyond that
 // screen's usable area is reduced to it, the window's least size still
-// holding. A larger window could not be seen whole and costs memory and
-// painting at every start. Reduced, a window on no screen (a screen since
-// removed, a damaged file, or a wide window that reached a screen only with
-// its far edge) could not be reached: it moves to the middle of the primary
-// screen. A window on any screen, in part or negative coordinates included,
-// stays where it is.
+// holding, and the window moves along that dimension into the area, so that
+// it can be seen whole. A larger window could not be, and costs memory and
+// painting at every start. A dimension the screen holds keeps its position:
+// a window the user put partly off a screen stays where it is. A window on
+// no screen (a screen since removed, or a damaged file) could not be
+// reached: it moves to the middle of the primary screen. A window on any
+// screen, in part or negative coordinates included, stays where it is.
 void KeepOnAScreen(App& app, WinApp& window) {
   const tk::FrontEnd* front_end = app.GetFrontEnd();
   if (front_end == nullptr) return;
@@ -140,9 +149,16 @@ void KeepOnAScreen(App& app, WinApp& window) {
   const auto landed = std::find_if(areas.begin(), areas.end(),
                                    [&window](const tk::Rect& area) { return Overlaps(window, area); });
   const tk::Rect& fit = landed != areas.end() ? *landed : areas.front();
-  // Through the setters, so that the window's own handler records the size.
-  if (window.Height() > fit.height) window.SetHeight(fit.height);
-  if (window.Width() > fit.width) window.SetWidth(fit.width);
+  // Through the setters, so that the window's own handler records the size
+  // and the position.
+  if (window.Height() > fit.height) {
+    window.SetHeight(fit.height);
+    window.SetTop(Into(window.Top(), window.Height(), fit.top, fit.height));
+  }
+  if (window.Width() > fit.width) {
+    window.SetWidth(fit.width);
+    window.SetLeft(Into(window.Left(), window.Width(), fit.left, fit.width));
+  }
   for (const tk::Rect& area : areas) {
     if (Overlaps(window, area)) return;
   }

@@ -31,8 +31,12 @@ class FrontEnd {
   // Modal: returns when the user has dismissed the message.
   virtual void ShowMessage(const std::string& text) = 0;
   virtual void ApplicationEnding() = 0;
-  // The usable area of each screen in window coordinates, the primary screen
-  // first; none where the front end cannot tell.
+  // The usable area of each screen, the primary screen first, in the
+  // coordinates of a window's content (its Left, Top, Width and Height): the
+  // most the front end's windows add around their content (a menu bar above
+  // it, the frame as far as the window system tells it) is taken off, so
+  // that a window whose content lies inside an area is on that screen whole.
+  // None where the front end cannot tell.
   virtual std::vector<Rect> ScreenAreas() const { return {}; }
 };
 

@@ -364,15 +364,25 @@ TEST_F(SettingsRestore, AWindowLargerThanTheScreenItLandsOnIsReducedToIt) {
     const char *top, *left, *height, *width;
     std::int64_t want_top, want_left, want_height, want_width;
   } cases[] = {
-      // Over both screens: the first it overlaps, the primary.
-      {"32000 x 32000", two, "100", "200", "32000", "32000", 100, 200, 770, 1280},
-      // Only its right edge reached the primary: reduced, it is on no screen
-      // and moves to the middle of the primary, top 30 + (770 - 463) / 2.
-      {"32000 wide", two, "100", "-31000", "463", "32000", 183, 0, 463, 1280},
-      {"32000 high on the second screen", two, "300", "2000", "32000", "700", 300, 2000, 1000, 700},
+      // Over both screens: the first it overlaps, the primary; reduced along
+      // both, it moves to the primary's top left corner.
+      {"32000 x 32000", two, "100", "200", "32000", "32000", 30, 0, 770, 1280},
       {"32000 x 32000 on no screen", two, "5000", "5000", "32000", "32000", 30, 0, 770, 1280},
+      // Only its right edge reached the primary: it moves along the width
+      // only, and stays at its top.
+      {"32000 wide", two, "100", "-31000", "463", "32000", 100, 0, 463, 1280},
+      {"32000 wide, partly above the screen", two, "-200", "100", "463", "32000", -200, 0, 463, 1280},
+      {"32000 high, partly left of the screen", two, "100", "-300", "32000", "700", 30, -300, 770, 700},
+      // Moved into the second screen's area, 200 points from the top.
+      {"32000 high on the second screen", two, "300", "2000", "32000", "700", 200, 2000, 1000, 700},
+      // Its bottom edge alone reached the primary.
+      {"32000 high from far above", two, "-31000", "200", "32000", "700", 30, 200, 770, 700},
+      // Reduced in height, yet on no screen across: the middle of the
+      // primary, (1280 - 700) / 2 = 290 from its left.
+      {"32000 high on no screen", two, "100", "5000", "32000", "700", 30, 290, 770, 700},
       {"a size the screen holds", two, "100", "200", "770", "1280", 100, 200, 770, 1280},
-      {"a screen below the least size", small, "100", "200", "32000", "32000", 100, 200, 463, 700},
+      // The least size, 463 x 700, still holds: the area's top left corner.
+      {"a screen below the least size", small, "100", "200", "32000", "32000", 0, 0, 463, 700},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);

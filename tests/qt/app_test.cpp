@@ -11,8 +11,12 @@
 
 #include <QAbstractButton>
 #include <QFontMetrics>
+#include <QGuiApplication>
 #include <QLabel>
+#include <QMargins>
 #include <QMenuBar>
+#include <QScreen>
+#include <QWindow>
 #include <QTimer>
 
 #include "app/app.h"
@@ -105,6 +109,34 @@ TEST_F(RealApplication, AFailedSettingsWriteIsReportedAndTheExitStatusIsNotZero)
       << messages[0];
   std::ifstream in(file);
   EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "a file where the folder should be\n");
+}
+
+TEST_F(RealApplication, AWindowRestoredLargerThanTheScreenLiesOnItWhole) {
+  // Top 50, left 60, 32000 x 32000; the lines after them keep their defaults.
+  std::ofstream(prefs_ / orv::kSettingsFileName) << "50\n60\n32000\n32000\n";
+  tk::qt::QtFrontEnd front;
+  orv::RunApplication(front, nullptr);
+  ProcessEvents();
+  tk::qt::WindowHost* host = front.HostFor(orv::global::WinApp());
+  ASSERT_NE(host, nullptr);
+  ASSERT_TRUE(host->isVisible());
+  const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+  // The offscreen platform's one screen, 800 x 800.
+  ASSERT_EQ(screen, QRect(0, 0, 800, 800));
+  const int bar = host->menuBar()->height();
+  ASSERT_GT(bar, 0);
+  // The whole window fills the screen, frame and menu bar included: the
+  // platform's frame (2 points on each side here) around the menu bar and
+  // the content below it.
+  EXPECT_EQ(host->frameGeometry(), screen);
+  const QRect content = screen.marginsRemoved(host->windowHandle()->frameMargins() + QMargins(0, bar, 0, 0));
+  EXPECT_EQ(host->ContentGeometry(), content);
+  // The model agrees, and the next exit writes it.
+  const orv::App& app = orv::global::App();
+  EXPECT_EQ(app.pwt, std::to_string(content.top()));
+  EXPECT_EQ(app.pwl, std::to_string(content.left()));
+  EXPECT_EQ(app.pwh, std::to_string(content.height()));
+  EXPECT_EQ(app.pww, std::to_string(content.width()));
 }
 
 }  // namespace

@@ -1,9 +1,11 @@
 #include "toolkit/qt/front_end.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include <QApplication>
 #include <QGuiApplication>
+#include <QMargins>
 #include <QMessageBox>
 #include <QMetaObject>
 #include <QScreen>
@@ -103,10 +105,20 @@ void QtFrontEnd::ApplicationEnding() {
 }
 
 std::vector<Rect> QtFrontEnd::ScreenAreas() const {
+  // The model places a window's content: what the windows add around theirs
+  // (the menu bar above it, a frame) is taken off each screen's available
+  // area, the most any of them adds on each side.
+  QMargins around;
+  for (const auto& host : hosts_) {
+    if (!host) continue;
+    const QMargins m = host->AroundContent();
+    around = QMargins(std::max(around.left(), m.left()), std::max(around.top(), m.top()),
+                      std::max(around.right(), m.right()), std::max(around.bottom(), m.bottom()));
+  }
   std::vector<Rect> areas;
   const QScreen* primary = QGuiApplication::primaryScreen();
-  const auto add = [&areas](const QScreen* screen) {
-    const QRect a = screen->availableGeometry();
+  const auto add = [&areas, &around](const QScreen* screen) {
+    const QRect a = screen->availableGeometry().marginsRemoved(around);
     areas.push_back({a.x(), a.y(), a.width(), a.height()});
   };
   if (primary != nullptr) add(primary);

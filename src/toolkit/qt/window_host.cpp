@@ -11,6 +11,7 @@
 #include <QMetaObject>
 #include <QMoveEvent>
 #include <QStringList>
+#include <QWindow>
 
 #include "toolkit/application.h"
 #include "toolkit/menu.h"
@@ -175,14 +176,34 @@ QRect WindowHost::ContentGeometry() const {
   return QRect(content_->mapToGlobal(QPoint(0, 0)), content_->size());
 }
 
-void WindowHost::ApplyGeometry() {
+QMargins WindowHost::AroundContentInside() {
+  // Laid out also before the window is first shown, so that the menu bar has
+  // its height then too; a resize of the content on the way is no user's.
+  const bool was_applying = applying_;
   applying_ = true;
   if (QLayout* l = layout()) l->activate();
+  applying_ = was_applying;
+  const QRect content = content_->geometry();
+  return QMargins(content.left(), content.top(), std::max(0, width() - content.right() - 1),
+                  std::max(0, height() - content.bottom() - 1));
+}
+
+QMargins WindowHost::AroundContent() {
+  // The frame is the window system's: its window, made here when the window
+  // has not been shown yet, tells it where it can before the window is on
+  // the screen.
+  if (windowHandle() == nullptr) create();
+  const QWindow* handle = windowHandle();
+  return AroundContentInside() + (handle != nullptr ? handle->frameMargins() : QMargins());
+}
+
+void WindowHost::ApplyGeometry() {
   // What the window adds around its content: the menu bar above it.
-  const int above = content_->y();
-  const int below = std::max(0, height() - content_->geometry().bottom() - 1);
-  setGeometry(QRect(ToInt(window_.Left()), ToInt(window_.Top()) - above, ToSize(window_.Width()),
-                    ToSize(window_.Height()) + above + below));
+  const QMargins around = AroundContentInside();
+  applying_ = true;
+  setGeometry(QRect(ToInt(window_.Left()) - around.left(), ToInt(window_.Top()) - around.top(),
+                    ToSize(window_.Width()) + around.left() + around.right(),
+                    ToSize(window_.Height()) + around.top() + around.bottom()));
   applying_ = false;
 }
 

@@ -10,6 +10,7 @@
 #include <QMainWindow>
 #include <QKeySequence>
 #include <QList>
+#include <QMargins>
 #include <QPointer>
 
 #include "toolkit/window.h"
@@ -48,6 +49,11 @@ class WindowHost final : public QMainWindow, public WindowObserver {
 
   // The content area's origin on the screen and its size.
   QRect ContentGeometry() const;
+  // What the window adds around its content area on the screen: the menu bar
+  // above it, anything below, and the frame as far as the window system
+  // tells it (some tell it only once the window is shown). Makes the
+  // platform's window, not shown, when there is none yet to ask.
+  QMargins AroundContent();
   // Called by the content area when the window system resized it.
   void ContentResized();
 
@@ -66,6 +72,8 @@ class WindowHost final : public QMainWindow, public WindowObserver {
   void SyncVisibilityOfAll();
   void ScheduleGeometry();
   void ApplyGeometry();
+  // AroundContent within the window itself, without the frame.
+  QMargins AroundContentInside();
   void ApplyLimits();
   void ApplyButtons();
   void ApplyState();
