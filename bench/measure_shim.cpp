@@ -98,9 +98,7 @@ class BareModel final : public QAbstractTableModel {
  public:
   BareModel(int rows, int columns) : rows_(rows), columns_(columns) {}
   int rowCount(const QModelIndex& parent = QModelIndex()) const override { return parent.isValid() ? 0 : rows_; }
-  int columnCount(const QModelIndex& parent = QModelIndex()) const override {
-    return parent.isValid() ? 0 : columns_;
-  }
+  int columnCount(const QModelIndex& parent = QModelIndex()) const override { return parent.isValid() ? 0 : columns_; }
   QVariant data(const QModelIndex& /*index*/, int role) const override {
     if (role == Qt::DisplayRole) return QStringLiteral("31 372.549020 Hz");
     if (role == Qt::TextAlignmentRole) return QVariant::fromValue(Qt::AlignRight | Qt::AlignVCenter);

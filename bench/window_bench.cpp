@@ -238,8 +238,8 @@ RunReport Run(const char* program, Platform platform, const std::filesystem::pat
   ::close(pipe_fds[0]);
   int status = 0;
   ::waitpid(pid, &status, 0);
-  report.ok = WIFEXITED(status) && WEXITSTATUS(status) == 0 && report.shown_ms >= 0 &&
-              report.values.count("error") == 0;
+  report.ok =
+      WIFEXITED(status) && WEXITSTATUS(status) == 0 && report.shown_ms >= 0 && report.values.count("error") == 0;
   return report;
 }
 

@@ -37,7 +37,8 @@ inline ChildEnd RunInChild(const std::function<int(std::string& said)>& body) {
   }
   ::close(fds[1]);
   char buffer[4096];
-  for (ssize_t n; (n = ::read(fds[0], buffer, sizeof buffer)) > 0;) end.said.append(buffer, static_cast<std::size_t>(n));
+  for (ssize_t n; (n = ::read(fds[0], buffer, sizeof buffer)) > 0;)
+    end.said.append(buffer, static_cast<std::size_t>(n));
   ::close(fds[0]);
   int wait_status = 0;
   if (::waitpid(child, &wait_status, 0) != child) return end;

@@ -17,6 +17,7 @@ namespace orv::testing {
 // the words a float parser knows, the edges of every integer width, blanks
 // around a number, bytes that are not ASCII.
 inline const std::vector<std::string>& NastyTexts() {
+  // clang-format off
   static const std::vector<std::string> texts = {
       "", "0", "1", "2", "3", "-0", "-1", "+1", "01", " 1", "1 ", "\t1", "1\t", "1.", ".5", "-.5", "1..2", "1-2",
       "--1", "-", "+", ".", "..", "nan", "NaN", "-nan", "inf", "-inf", "Infinity", "1e5", "1e308", "1e400",
@@ -29,6 +30,7 @@ inline const std::vector<std::string>& NastyTexts() {
       "1048576", "8191", "8192", "5", "5.0001", "4.096", "0.000", "10", "11", "14", "15", "16", "-2",
       "\xC2\xB5", "\xEF\xBC\x91", "\xFF\xFE", std::string(1, '\0'), std::string("1\0" "2", 3), "8000000",
       "\x1B[2J", "%s%n", "1,000", "1 000", "1_000"};
+  // clang-format on
   return texts;
 }
 
@@ -57,19 +59,14 @@ inline std::string PlausibleLine(Rng& rng, std::size_t n) {
   const stored_form::Line& f = stored_form::Lines()[n];
   switch (f.form) {
     case Form::Top:
-    case Form::Left:
-      return std::to_string(rng.OneIn(10) ? rng.Between(-100000, 100000) : rng.Between(-2000, 3000));
+    case Form::Left: return std::to_string(rng.OneIn(10) ? rng.Between(-100000, 100000) : rng.Between(-2000, 3000));
     case Form::Height:
-    case Form::Width:
-      return std::to_string(rng.OneIn(10) ? rng.Between(-10, 50000) : rng.Between(300, 2000));
-    case Form::Tab:
-      return std::to_string(rng.Between(-1, 11));
+    case Form::Width: return std::to_string(rng.OneIn(10) ? rng.Between(-10, 50000) : rng.Between(300, 2000));
+    case Form::Tab: return std::to_string(rng.Between(-1, 11));
     case Form::Check:
     case Form::TwoButtons:
-    case Form::ThreeButtons:
-      return std::to_string(rng.Between(0, 3));
-    case Form::Index:
-      return std::to_string(rng.Between(-1, 16));
+    case Form::ThreeButtons: return std::to_string(rng.Between(0, 3));
+    case Form::Index: return std::to_string(rng.Between(-1, 16));
     case Form::Oscillator:
     case Form::Text:
     case Form::Limited:

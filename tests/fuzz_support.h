@@ -64,8 +64,7 @@ inline std::uint64_t FuzzSeed(std::uint64_t default_seed) {
 // base, base + 1, ... for `default_count` scaled by ORVENDALE_FUZZ_ITERATIONS,
 // this part's share. ORVENDALE_FUZZ_REPLAY=<seed> runs that one seed alone,
 // in part 0.
-inline std::vector<std::uint64_t> FuzzSeeds(std::uint64_t default_base, long default_count, int part,
-                                            int parts) {
+inline std::vector<std::uint64_t> FuzzSeeds(std::uint64_t default_base, long default_count, int part, int parts) {
   if (const auto replay = SeedFromEnvironment("ORVENDALE_FUZZ_REPLAY")) {
     return part == 0 ? std::vector<std::uint64_t>{*replay} : std::vector<std::uint64_t>{};
   }
@@ -132,9 +131,8 @@ class StepLog {
     ++count_;
   }
   std::string Text() const {
-    std::string text = what_ + ": seed " + std::to_string(seed_) + " (ORVENDALE_FUZZ_REPLAY=" +
-                       std::to_string(seed_) + " replays it), step " + std::to_string(count_) +
-                       "; the last steps:\n";
+    std::string text = what_ + ": seed " + std::to_string(seed_) + " (ORVENDALE_FUZZ_REPLAY=" + std::to_string(seed_) +
+                       " replays it), step " + std::to_string(count_) + "; the last steps:\n";
     const std::size_t first = count_ > kKept ? count_ - kKept : 0;
     for (std::size_t i = first; i < count_; ++i) {
       text += "  #" + std::to_string(i + 1) + " " + steps_[i % kKept] + "\n";

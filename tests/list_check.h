@@ -51,8 +51,8 @@ template <typename Rows>
   for (const auto& row : rows) {
     const auto width = static_cast<std::int64_t>(std::size(row));
     if (width > list.ColumnCount()) {
-      return ::testing::AssertionFailure() << "row " << r << " has " << width << " cells, " << list.name()
-                                           << " only " << list.ColumnCount() << " columns";
+      return ::testing::AssertionFailure() << "row " << r << " has " << width << " cells, " << list.name() << " only "
+                                           << list.ColumnCount() << " columns";
     }
     for (std::int64_t c = 0; c < list.ColumnCount(); ++c) {
       static const ListCell kUnwritten;
@@ -60,8 +60,8 @@ template <typename Rows>
       if (list.Cell(r, c) != expected.text || list.CellAlignment(r, c) != expected.align ||
           list.CellBold(r, c) != expected.bold) {
         return ::testing::AssertionFailure()
-               << list.name() << " row " << r << ", column " << c << ": "
-               << list_check::Describe(CellAt(list, r, c)) << ", not " << list_check::Describe(expected);
+               << list.name() << " row " << r << ", column " << c << ": " << list_check::Describe(CellAt(list, r, c))
+               << ", not " << list_check::Describe(expected);
       }
     }
     ++r;

@@ -19,7 +19,7 @@ namespace orv::testing {
 namespace live_results {
 
 struct Snapshot {
-  std::vector<std::string> texts;  // labels, in creation order
+  std::vector<std::string> texts;     // labels, in creation order
   std::vector<const void*> pictures;  // canvas backdrops
   std::vector<std::string> settings;
 };
@@ -63,8 +63,7 @@ inline std::string StaleLiveResult(WinApp& w) {
         box->SetValue(box->Value());
         break;
       }
-      default:
-        break;
+      default: break;
     }
   }
   const live_results::Snapshot after = live_results::Take(w);

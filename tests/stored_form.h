@@ -63,12 +63,18 @@ inline const std::vector<Line>& Lines() {
       {Form::Index, nullptr, 0, &W::PopupMenu_tmr0_prescaler},
       {Form::Index, nullptr, 0, &W::PopupMenu_tmr0_postscaler},
       {Form::Limited, &W::TextField_tmr0_preload, -1},
-      {Form::ThreeButtons, nullptr, 0, nullptr,
+      {Form::ThreeButtons,
+       nullptr,
+       0,
+       nullptr,
        {&W::RadioButton_tmr1_fosc, &W::RadioButton_tmr1_fosc4, &W::RadioButton_tmr1_other}},
       {Form::Text, &W::TextField_tmr1_other},
       {Form::Index, nullptr, 0, &W::PopupMenu_tmr1_prescaler},
       {Form::Limited, &W::TextField_tmr1_preload, 65535},
-      {Form::ThreeButtons, nullptr, 0, nullptr,
+      {Form::ThreeButtons,
+       nullptr,
+       0,
+       nullptr,
        {&W::RadioButton_tmr2_fosc, &W::RadioButton_tmr2_fosc4, &W::RadioButton_tmr2_other}},
       {Form::Index, nullptr, 0, &W::PopupMenu_tmr2},
       {Form::Text, &W::TextField_tmr2_other},
@@ -135,8 +141,8 @@ inline std::string StoredFormFault(const std::vector<std::string>& lines, WinApp
       case Form::Height:
       case Form::Width: {
         if (!stored_form::PlainInteger(line)) return Fault(n, line, "not a plain integer");
-        const std::int64_t value = f.form == Form::Top    ? w.Top()
-                                   : f.form == Form::Left ? w.Left()
+        const std::int64_t value = f.form == Form::Top      ? w.Top()
+                                   : f.form == Form::Left   ? w.Left()
                                    : f.form == Form::Height ? w.Height()
                                                             : w.Width();
         if (line != tk::Str(value)) return Fault(n, line, "the window has " + tk::Str(value));

@@ -10,8 +10,7 @@ Row HeadingRow() { return Row{Centred("ADCLK"), Centred("Tad"), Centred("Fad (Hz
 Row DividerRow(double clock, std::uint8_t n) {
   const std::int64_t divisor = 2 * (std::int64_t{n} + 1);
   const double fad = clock / static_cast<double>(divisor);
-  return Row{Centred(tk::Str(std::uint64_t{n})), Right(TimeText(1 / fad)),
-             Right(tk::Format(fad, kListFrequencyMask))};
+  return Row{Centred(tk::Str(std::uint64_t{n})), Right(TimeText(1 / fad)), Right(tk::Format(fad, kListFrequencyMask))};
 }
 
 std::uint32_t OtherClock(std::string_view entry_text) { return tk::TruncToUInt32Bits(tk::Val(entry_text)); }

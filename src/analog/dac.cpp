@@ -22,8 +22,7 @@ ListCell Cell(std::string_view text, std::int64_t align) { return ListCell{std::
 }  // namespace
 
 Row TitleRow() {
-  return Row{Cell("DACR", kCellAlignCentred), Cell("Output", kCellAlignCentred),
-             Cell("Percentage", kCellAlignCentred)};
+  return Row{Cell("DACR", kCellAlignCentred), Cell("Output", kCellAlignCentred), Cell("Percentage", kCellAlignCentred)};
 }
 
 std::uint32_t CodeCount(double bits) {

@@ -38,8 +38,8 @@ class CodeRowTexts {
 
   // Writes the three texts of one code; each view holds until the next call.
   void Write(std::uint32_t code);
-  std::string_view Code() const { return {code_, code_size_}; }        // "65535"
-  std::string_view Output() const { return {output_, output_size_}; }  // "1.024000 V"
+  std::string_view Code() const { return {code_, code_size_}; }                    // "65535"
+  std::string_view Output() const { return {output_, output_size_}; }              // "1.024000 V"
   std::string_view Percentage() const { return {percentage_, percentage_size_}; }  // "25.000000 %"
 
  private:

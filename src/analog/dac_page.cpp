@@ -24,9 +24,8 @@ void WinApp::Calculate_DAC() {
   dac::CodeRowTexts texts(count, tk::Val(TextField_dac_vsp().Text()), tk::Val(TextField_dac_vsn().Text()));
   for (std::uint32_t code = 0; code < count; ++code) {
     texts.Write(code);
-    const tk::Listbox::NewCell row[] = {{texts.Code(), kCellAlignCentred},
-                                        {texts.Output(), kCellAlignRight},
-                                        {texts.Percentage(), kCellAlignRight}};
+    const tk::Listbox::NewCell row[] = {
+        {texts.Code(), kCellAlignCentred}, {texts.Output(), kCellAlignRight}, {texts.Percentage(), kCellAlignRight}};
     list.AddRowCells(row);
   }
 }

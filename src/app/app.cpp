@@ -49,8 +49,8 @@ void App::Event_Close() {
   tk::ReplaceFileWithLines(file, SettingsInFileOrder());
 }
 
-std::string UnhandledErrorText(std::string_view class_name, std::string_view short_version,
-                               std::string_view message, const std::vector<std::string>& stack) {
+std::string UnhandledErrorText(std::string_view class_name, std::string_view short_version, std::string_view message,
+                               const std::vector<std::string>& stack) {
   constexpr std::string_view kEndOfLine = "\n";
   std::string text = "Arghhhhh...";
   text += kEndOfLine;

@@ -48,9 +48,7 @@ class App : public tk::Application {
  protected:
   void Open() override { Event_Open(); }
   void Close() override { Event_Close(); }
-  bool UnhandledException(const tk::RuntimeException* error) override {
-    return Event_UnhandledException(error);
-  }
+  bool UnhandledException(const tk::RuntimeException* error) override { return Event_UnhandledException(error); }
 
  private:
   // A settings file the start found but could not read, and why: the close
@@ -68,8 +66,8 @@ inline constexpr const char* kSettingsFileName = "Orvendale prefs";
 // The text the unhandled-error report shows: "Arghhhhh...", the error's class
 // and the short version, the error's message on a line of its own (none when
 // it has none), an empty line and the call stack.
-std::string UnhandledErrorText(std::string_view class_name, std::string_view short_version,
-                               std::string_view message, const std::vector<std::string>& stack);
+std::string UnhandledErrorText(std::string_view class_name, std::string_view short_version, std::string_view message,
+                               const std::vector<std::string>& stack);
 
 // The menu bar: "File" with "Close Window", "Window" with "Minimize" and "Zoom".
 class MenuBar1 : public tk::MenuItem {

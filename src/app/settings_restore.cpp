@@ -80,9 +80,7 @@ std::int64_t WholeNumber(std::string_view line) { return tk::TruncToInt64(tk::Va
 
 void Apply(const Restore& r, std::string_view line, WinApp& window) {
   switch (r.rule) {
-    case Rule::Geometry:
-      (window.*r.set)(WholeNumber(line));
-      break;
+    case Rule::Geometry: (window.*r.set)(WholeNumber(line)); break;
     case Rule::TabIndex: {
       // A page that is not there leaves the panel, and its setting, as they are.
       tk::TabPanel& panel = (window.*r.panel)();
@@ -90,9 +88,7 @@ void Apply(const Restore& r, std::string_view line, WinApp& window) {
       if (page >= 0 && page < panel.PageCount()) panel.SetValue(page);
       break;
     }
-    case Rule::Verbatim:
-      (window.*r.entry)().SetText(line);
-      break;
+    case Rule::Verbatim: (window.*r.entry)().SetText(line); break;
     case Rule::Flag:
       // Only the whole line "1" acts: "01", " 1" and "2" leave the control as built.
       if (line != "1") break;
@@ -146,8 +142,8 @@ void KeepOnAScreen(App& app, WinApp& window) {
   if (front_end == nullptr) return;
   const std::vector<tk::Rect> areas = front_end->ScreenAreas();
   if (areas.empty()) return;
-  const auto landed = std::find_if(areas.begin(), areas.end(),
-                                   [&window](const tk::Rect& area) { return Overlaps(window, area); });
+  const auto landed =
+      std::find_if(areas.begin(), areas.end(), [&window](const tk::Rect& area) { return Overlaps(window, area); });
   const tk::Rect& fit = landed != areas.end() ? *landed : areas.front();
   // Through the setters, so that the window's own handler records the size
   // and the position.
@@ -194,8 +190,7 @@ void App::RestoreSettingsFile(WinApp& window) {
   if (!item.Exists()) return;
   // Never more than the file's lines can hold, so a file with a huge tail or
   // a huge line starts as fast as any other.
-  constexpr std::uint64_t kMostBytes =
-      std::size(kLines) * (4 * std::uint64_t{tk::TextInputStream::kMaxLineLength} + 2);
+  constexpr std::uint64_t kMostBytes = std::size(kLines) * (4 * std::uint64_t{tk::TextInputStream::kMaxLineLength} + 2);
   // A folder in the file's place is left to the close, which reports it when
   // it cannot put the file there.
   const auto unreadable = [&](const tk::IOException& e) {

@@ -11,7 +11,7 @@ class TextField;
 namespace orv {
 
 // How a wheel step writes the new value back into its entry.
-inline constexpr const char* kHertzMask = "#########";  // the oscillator and Other entries
+inline constexpr const char* kHertzMask = "#########";   // the oscillator and Other entries
 inline constexpr const char* kRegisterMask = "#######";  // NCO increment, Timer0/Timer1 preloads
 inline constexpr const char* kVoltsMask = "0.000";       // DAC references
 inline constexpr const char* kPlainText = nullptr;       // the plain number-to-text conversion

@@ -8,9 +8,18 @@ namespace {
 
 // Up to three steps down while the value is still below 1.
 void ScaleDown(Scaled& s) {
-  if (s.value < 1) { s.value *= 1000; s.unit = " ms"; }
-  if (s.value < 1) { s.value *= 1000; s.unit = " \u00B5s"; }
-  if (s.value < 1) { s.value *= 1000; s.unit = " ns"; }
+  if (s.value < 1) {
+    s.value *= 1000;
+    s.unit = " ms";
+  }
+  if (s.value < 1) {
+    s.value *= 1000;
+    s.unit = " \u00B5s";
+  }
+  if (s.value < 1) {
+    s.value *= 1000;
+    s.unit = " ns";
+  }
 }
 
 }  // namespace

@@ -17,15 +17,9 @@ namespace orv {
 void WinApp::Calculate_PWM() {
   for (const pwm10::PlanLine& line : pwm10::TablePlan(PopupMenu_pwm().ListIndex())) {
     switch (line.line) {
-      case pwm10::Line::Heading:
-        AppendRow(Listbox_pwm(), pwm10::Heading());
-        break;
-      case pwm10::Line::Blank:
-        Listbox_pwm().AddRow();
-        break;
-      case pwm10::Line::Group:
-        Calculate_PWM_old(line.prescaler);
-        break;
+      case pwm10::Line::Heading: AppendRow(Listbox_pwm(), pwm10::Heading()); break;
+      case pwm10::Line::Blank: Listbox_pwm().AddRow(); break;
+      case pwm10::Line::Group: Calculate_PWM_old(line.prescaler); break;
     }
   }
 }

@@ -28,8 +28,8 @@ enum Mode : std::int64_t {
 std::string FrequencyText(double hz);
 
 struct ClockTexts {
-  double bit_time;        // t = 1 / (clock / (prescaler + 1)), in seconds
-  std::string clock;      // the PWM clock with its unit
+  double bit_time;    // t = 1 / (clock / (prescaler + 1)), in seconds
+  std::string clock;  // the PWM clock with its unit
   std::string bit_time_text;
 };
 // `prescaler` is the entry's leading number as it stands: a fraction stays.

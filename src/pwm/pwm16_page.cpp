@@ -97,9 +97,9 @@ void WinApp::RadioButton_pwm2_other_Action(tk::RadioButton&) {
 // The Other clock has no limit: a zero is replaced by the calculation, and only
 // while "Other:" is selected.
 void WinApp::TextField_pwm2_other_TextChange(tk::TextField& field) {
-  OtherClockChanged(*this, field,
-                    {&App::p_pwm2_other, &WinApp::Label_pwm2_other, &WinApp::Label_pwm2_otherstuffix,
-                     &WinApp::Calculate_PWM2});
+  OtherClockChanged(
+      *this, field,
+      {&App::p_pwm2_other, &WinApp::Label_pwm2_other, &WinApp::Label_pwm2_otherstuffix, &WinApp::Calculate_PWM2});
 }
 
 void WinApp::TextField_pwm2_prescaler_TextChange(tk::TextField& field) {

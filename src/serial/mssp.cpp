@@ -20,10 +20,9 @@ constexpr FixedClock kOscillatorClocks[] = {
 
 // The Timer2 output halved: fosc / (8 * P) for the ratio 1:P.
 constexpr FixedClock kTimer2Clocks[] = {
-    {"Timer2 o/2, 1:1", 0.125},           {"Timer2 o/2, 1:2", 0.0625},
-    {"Timer2 o/2, 1:4", 0.03125},         {"Timer2 o/2, 1:8", 0.015625},
-    {"Timer2 o/2, 1:16", 0.0078125},      {"Timer2 o/2, 1:32", 0.00390625},
-    {"Timer2 o/2, 1:64", 0.001953125},    {"Timer2 o/2, 1:128", 0.0009765625},
+    {"Timer2 o/2, 1:1", 0.125},        {"Timer2 o/2, 1:2", 0.0625},         {"Timer2 o/2, 1:4", 0.03125},
+    {"Timer2 o/2, 1:8", 0.015625},     {"Timer2 o/2, 1:16", 0.0078125},     {"Timer2 o/2, 1:32", 0.00390625},
+    {"Timer2 o/2, 1:64", 0.001953125}, {"Timer2 o/2, 1:128", 0.0009765625},
 };
 
 }  // namespace

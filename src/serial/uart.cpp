@@ -12,12 +12,9 @@ namespace {
 
 // The six modes in list order.
 constexpr Mode kModes[] = {
-    {{"SYNC=0", "BRG16=0", "BRGH=0"}, true, 64, 255},
-    {{"SYNC=0", "BRG16=0", "BRGH=1"}, true, 16, 255},
-    {{"SYNC=0", "BRG16=1", "BRGH=0"}, true, 16, 65535},
-    {{"SYNC=0", "BRG16=1", "BRGH=1"}, true, 4, 65535},
-    {{"BRGS=0", nullptr, nullptr}, false, 16, 65535},
-    {{"BRGS=1", nullptr, nullptr}, false, 4, 65535},
+    {{"SYNC=0", "BRG16=0", "BRGH=0"}, true, 64, 255},   {{"SYNC=0", "BRG16=0", "BRGH=1"}, true, 16, 255},
+    {{"SYNC=0", "BRG16=1", "BRGH=0"}, true, 16, 65535}, {{"SYNC=0", "BRG16=1", "BRGH=1"}, true, 4, 65535},
+    {{"BRGS=0", nullptr, nullptr}, false, 16, 65535},   {{"BRGS=1", nullptr, nullptr}, false, 4, 65535},
 };
 const Mode& kEusart8BitLow = kModes[0];
 const Mode& kEusart8BitHigh = kModes[1];
@@ -115,8 +112,7 @@ Row FixedRow(const PlanLine& line) {
       for (ListCell& cell : row) cell = Centred(kDivider);
       break;
     case Line::Blank:
-    case Line::Rate:
-      break;
+    case Line::Rate: break;
   }
   return row;
 }

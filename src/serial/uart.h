@@ -17,8 +17,8 @@ inline constexpr std::size_t kColumns = 5;
 using Row = std::array<ListCell, kColumns>;
 
 // The standard rates every mode block lists, in this order.
-inline constexpr std::array<std::int64_t, 15> kBaudRates = {300,   600,   1200,  1800,  2400,  3600,  4800, 7200,
-                                                            9600,  14400, 19200, 28800, 38400, 57600, 115200};
+inline constexpr std::array<std::int64_t, 15> kBaudRates = {300,  600,   1200,  1800,  2400,  3600,  4800,  7200,
+                                                            9600, 14400, 19200, 28800, 38400, 57600, 115200};
 
 // The row of one desired rate: the register value fosc / baud / divider - 1
 // is used only when it lies within 0 to maxbrg before rounding, and its rate

@@ -101,20 +101,16 @@ Row FixedRow(Line line) {
       break;
     case Line::Blank:
     case Line::Legacy:
-    case Line::New:
-      break;
+    case Line::New: break;
   }
   return row;
 }
 
 Row PlanRow(const PlanLine& line, double clock) {
   switch (line.line) {
-    case Line::Legacy:
-      return LegacyRow(clock, static_cast<std::uint16_t>(line.prescaler), line.bits);
-    case Line::New:
-      return NewRow(clock, line.prescaler, line.postscaler, line.bits);
-    default:
-      return FixedRow(line.line);
+    case Line::Legacy: return LegacyRow(clock, static_cast<std::uint16_t>(line.prescaler), line.bits);
+    case Line::New: return NewRow(clock, line.prescaler, line.postscaler, line.bits);
+    default: return FixedRow(line.line);
   }
 }
 

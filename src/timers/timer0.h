@@ -68,8 +68,7 @@ double TimerModulus(std::int64_t mode_index);
 // Interrupt frequency ((clock / prescaler) / postscaler) / (modulus - preload)
 // and its period ("7 812.500000 Hz", "128.000000 µs"). Nothing is tested: a
 // zero clock gives "0.000000 Hz" and an infinite period in " Ms".
-TimingTexts InterruptTiming(double clock, double prescaler, double postscaler, std::int64_t mode_index,
-                            double preload);
+TimingTexts InterruptTiming(double clock, double prescaler, double postscaler, std::int64_t mode_index, double preload);
 
 // --- the preload entry --------------------------------------------------------
 

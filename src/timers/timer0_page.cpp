@@ -41,12 +41,8 @@ void WinApp::Calculate_Timer0() {
       case timer0::Line::Legacy:
         Calculate_Timer0_old(clock, static_cast<std::uint16_t>(line.prescaler), line.bits);
         break;
-      case timer0::Line::New:
-        Calculate_Timer0_new(clock, line.prescaler, line.postscaler, line.bits);
-        break;
-      default:
-        Append(*this, timer0::FixedRow(line.line));
-        break;
+      case timer0::Line::New: Calculate_Timer0_new(clock, line.prescaler, line.postscaler, line.bits); break;
+      default: Append(*this, timer0::FixedRow(line.line)); break;
     }
   }
 }
@@ -55,8 +51,7 @@ void WinApp::Calculate_Timer0_old(double clock, std::uint16_t prescaler, std::ui
   Append(*this, timer0::LegacyRow(clock, prescaler, bits));
 }
 
-void WinApp::Calculate_Timer0_new(double clock, std::uint32_t prescaler, std::uint8_t postscaler,
-                                  std::uint8_t bits) {
+void WinApp::Calculate_Timer0_new(double clock, std::uint32_t prescaler, std::uint8_t postscaler, std::uint8_t bits) {
   Append(*this, timer0::NewRow(clock, prescaler, postscaler, bits));
 }
 

@@ -19,12 +19,9 @@ double FoscClock(Source source, std::uint32_t fosc) {
 
 const char* SourceName(Source source) {
   switch (source) {
-    case Source::Fosc:
-      return "Fosc";
-    case Source::Fosc4:
-      return "Fosc/4";
-    case Source::Other:
-      break;
+    case Source::Fosc: return "Fosc";
+    case Source::Fosc4: return "Fosc/4";
+    case Source::Other: break;
   }
   return "Other";
 }
@@ -39,10 +36,8 @@ Row DataRow(double clock, std::uint8_t prescaler, std::string_view source) {
   // exact in integers and enters the one division as a double.
   const std::uint32_t counts = std::uint32_t{prescaler} << 16;
   const double frequency = clock / static_cast<double>(counts);
-  return Row{Centred(std::string(source)),
-             Centred(RatioText(prescaler)),
-             Right(tk::Format(frequency, kListFrequencyMask)),
-             Right(TimeText(1 / frequency)),
+  return Row{Centred(std::string(source)), Centred(RatioText(prescaler)),
+             Right(tk::Format(frequency, kListFrequencyMask)), Right(TimeText(1 / frequency)),
              Right(TimeText(static_cast<double>(prescaler) / clock))};
 }
 

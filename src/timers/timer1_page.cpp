@@ -23,8 +23,7 @@ struct Timer1Clock {
 // number as it stands (not truncated, not replaced when 0). The entry is read
 // only when it is the clock.
 Timer1Clock ChooseClock(WinApp& w) {
-  const timer1::Source source =
-      timer1::SourceOf(w.RadioButton_tmr1_fosc().Value(), w.RadioButton_tmr1_fosc4().Value());
+  const timer1::Source source = timer1::SourceOf(w.RadioButton_tmr1_fosc().Value(), w.RadioButton_tmr1_fosc4().Value());
   if (source == timer1::Source::Other) return {tk::Val(w.TextField_tmr1_other().Text()), source};
   return {timer1::FoscClock(source, w.fosc), source};
 }

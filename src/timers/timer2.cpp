@@ -49,8 +49,7 @@ double InterruptFrequency(double clock, std::uint8_t prescaler, std::uint8_t pos
 
 bool IsWholeHertz(double frequency) { return frequency == Round(frequency); }
 
-Row PeriodRow(double clock, std::uint8_t prescaler, std::uint8_t postscaler, std::uint16_t period_register,
-              bool all) {
+Row PeriodRow(double clock, std::uint8_t prescaler, std::uint8_t postscaler, std::uint16_t period_register, bool all) {
   const double frequency = InterruptFrequency(clock, prescaler, postscaler, period_register);
   return Row{Centred(RatioText(prescaler)), Centred(RatioText(postscaler)),
              Centred(tk::Str(std::uint64_t{period_register})),
@@ -101,18 +100,10 @@ std::vector<Row> TableRows(double clock, std::int64_t set_index, bool all) {
   std::vector<Row> rows;
   for (const PlanStep& s : TablePlan(set_index)) {
     switch (s.step) {
-      case Step::BitTimeHeading:
-        rows.push_back(BitTimeHeadingRow());
-        break;
-      case Step::BitTime:
-        rows.push_back(BitTimeRow(clock, s.prescaler));
-        break;
-      case Step::Blank:
-        rows.push_back(BlankRow());
-        break;
-      case Step::PeriodHeading:
-        rows.push_back(PeriodHeadingRow());
-        break;
+      case Step::BitTimeHeading: rows.push_back(BitTimeHeadingRow()); break;
+      case Step::BitTime: rows.push_back(BitTimeRow(clock, s.prescaler)); break;
+      case Step::Blank: rows.push_back(BlankRow()); break;
+      case Step::PeriodHeading: rows.push_back(PeriodHeadingRow()); break;
       case Step::PeriodGroup: {
         std::vector<Row> group = PeriodGroup(clock, s.prescaler, all);
         rows.insert(rows.end(), std::make_move_iterator(group.begin()), std::make_move_iterator(group.end()));

@@ -37,16 +37,14 @@ Row BitTimeRow(double clock, std::uint8_t prescaler);
 
 // ((clock / prescaler) / postscaler) / (period register + 1), divided in
 // exactly this order: which settings count as whole hertz depends on it.
-double InterruptFrequency(double clock, std::uint8_t prescaler, std::uint8_t postscaler,
-                          std::uint16_t period_register);
+double InterruptFrequency(double clock, std::uint8_t prescaler, std::uint8_t postscaler, std::uint16_t period_register);
 // A frequency equal to its nearest whole number; NaN never is.
 bool IsWholeHertz(double frequency);
 
 // One setting's row: the ratios and the period register, the frequency (with
 // six decimals when "All" is on, as a whole number when it is off) and the
 // period 1 / frequency under the time rule with grouped digits.
-Row PeriodRow(double clock, std::uint8_t prescaler, std::uint8_t postscaler, std::uint16_t period_register,
-              bool all);
+Row PeriodRow(double clock, std::uint8_t prescaler, std::uint8_t postscaler, std::uint16_t period_register, bool all);
 
 // The rows of one prescaler, in list order: postscalers 1 to 16, each with the
 // period registers 1 to 255, every setting when `all`, else the whole-hertz
@@ -60,7 +58,7 @@ std::vector<Row> PeriodGroup(double clock, std::uint8_t prescaler, bool all);
 
 enum class Step : std::uint8_t {
   BitTimeHeading,
-  BitTime,      // BitTimeRow of the prescaler
+  BitTime,  // BitTimeRow of the prescaler
   Blank,
   PeriodHeading,
   PeriodGroup,  // PeriodGroup of the prescaler

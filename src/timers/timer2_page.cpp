@@ -30,21 +30,11 @@ void WinApp::Calculate_Timer2() {
   const double clock = Timer2Clock(*this);
   for (const timer2::PlanStep& s : timer2::TablePlan(PopupMenu_tmr2().ListIndex())) {
     switch (s.step) {
-      case timer2::Step::BitTimeHeading:
-        Append(*this, timer2::BitTimeHeadingRow());
-        break;
-      case timer2::Step::BitTime:
-        Calculate_Timer2_bittime(clock, s.prescaler);
-        break;
-      case timer2::Step::Blank:
-        Append(*this, timer2::BlankRow());
-        break;
-      case timer2::Step::PeriodHeading:
-        Append(*this, timer2::PeriodHeadingRow());
-        break;
-      case timer2::Step::PeriodGroup:
-        Calculate_Timer2_old(clock, s.prescaler);
-        break;
+      case timer2::Step::BitTimeHeading: Append(*this, timer2::BitTimeHeadingRow()); break;
+      case timer2::Step::BitTime: Calculate_Timer2_bittime(clock, s.prescaler); break;
+      case timer2::Step::Blank: Append(*this, timer2::BlankRow()); break;
+      case timer2::Step::PeriodHeading: Append(*this, timer2::PeriodHeadingRow()); break;
+      case timer2::Step::PeriodGroup: Calculate_Timer2_old(clock, s.prescaler); break;
     }
   }
 }
@@ -73,8 +63,6 @@ void WinApp::TextField_tmr2_other_TextChange(tk::TextField& field) {
   OtherClockChanged(*this, field, {&App::p_tmr2_other, &WinApp::Label_tmr2_other, &WinApp::Label_tmr2_otherstuffix});
 }
 
-void WinApp::PopupMenu_tmr2_Change(tk::PopupMenu& popup) {
-  global::App().p_tmr2_popup = tk::Str(popup.ListIndex());
-}
+void WinApp::PopupMenu_tmr2_Change(tk::PopupMenu& popup) { global::App().p_tmr2_popup = tk::Str(popup.ListIndex()); }
 
 }  // namespace orv

@@ -62,10 +62,7 @@ std::vector<std::string> SplitCR(std::string_view joined) {
 // Control
 
 Control::Control(Window& window, Kind kind)
-    : window_(&window),
-      kind_(kind),
-      design_window_width_(window.Width()),
-      design_window_height_(window.Height()) {}
+    : window_(&window), kind_(kind), design_window_width_(window.Width()), design_window_height_(window.Height()) {}
 
 Control::~Control() = default;
 
@@ -80,10 +77,26 @@ void Control::SetDesign(const Rect& r) {
   Relayout(window_->Width(), window_->Height());
 }
 
-void Control::SetLeft(std::int64_t v) { Rect r = rect_; r.left = v; SetDesign(r); }
-void Control::SetTop(std::int64_t v) { Rect r = rect_; r.top = v; SetDesign(r); }
-void Control::SetWidth(std::int64_t v) { Rect r = rect_; r.width = std::max<std::int64_t>(0, v); SetDesign(r); }
-void Control::SetHeight(std::int64_t v) { Rect r = rect_; r.height = std::max<std::int64_t>(0, v); SetDesign(r); }
+void Control::SetLeft(std::int64_t v) {
+  Rect r = rect_;
+  r.left = v;
+  SetDesign(r);
+}
+void Control::SetTop(std::int64_t v) {
+  Rect r = rect_;
+  r.top = v;
+  SetDesign(r);
+}
+void Control::SetWidth(std::int64_t v) {
+  Rect r = rect_;
+  r.width = std::max<std::int64_t>(0, v);
+  SetDesign(r);
+}
+void Control::SetHeight(std::int64_t v) {
+  Rect r = rect_;
+  r.height = std::max<std::int64_t>(0, v);
+  SetDesign(r);
+}
 
 void Control::SetLocks(bool left, bool top, bool right, bool bottom) {
   // The anchors apply from the control's present place onwards.

@@ -43,11 +43,11 @@ enum class Aspect : std::uint8_t {
   Geometry,
   Visibility,  // visible flag or the selected page
   Enabled,
-  Text,        // text, caption
-  Value,       // radio, check box, selected item, selected page
-  Items,       // pop-up items, tab pages
-  Rows,        // rows added, removed or all deleted
-  Cells,       // a cell's text, alignment or bold
+  Text,   // text, caption
+  Value,  // radio, check box, selected item, selected page
+  Items,  // pop-up items, tab pages
+  Rows,   // rows added, removed or all deleted
+  Cells,  // a cell's text, alignment or bold
   Scroll,
   Columns,
   Backdrop,
@@ -136,7 +136,7 @@ class Control {
   Kind kind_;
   std::string name_;
   std::int64_t index_ = kNoIndex;
-  Rect design_;                       // as set, for the window size below
+  Rect design_;  // as set, for the window size below
   std::int64_t design_window_width_ = 0;
   std::int64_t design_window_height_ = 0;
   Rect rect_;
@@ -181,8 +181,7 @@ inline constexpr int kMaxNestedTextChanges = 32;
 class TextField : public Control {
  public:
   using TextChangeHandler = Delegate<void(TextField&)>;
-  using MouseWheelHandler =
-      Delegate<bool(TextField&, std::int64_t, std::int64_t, std::int64_t, std::int64_t)>;
+  using MouseWheelHandler = Delegate<bool(TextField&, std::int64_t, std::int64_t, std::int64_t, std::int64_t)>;
 
   explicit TextField(Window& window) : Control(window, Kind::TextField) {}
 
@@ -266,8 +265,7 @@ class PopupMenu : public Control {
  public:
   using ChangeHandler = Delegate<void(PopupMenu&)>;
   using OpenHandler = Delegate<void(PopupMenu&)>;
-  using MouseWheelHandler =
-      Delegate<bool(PopupMenu&, std::int64_t, std::int64_t, std::int64_t, std::int64_t)>;
+  using MouseWheelHandler = Delegate<bool(PopupMenu&, std::int64_t, std::int64_t, std::int64_t, std::int64_t)>;
 
   explicit PopupMenu(Window& window) : Control(window, Kind::PopupMenu) {}
 
@@ -338,17 +336,28 @@ class Separator : public Control {
 std::unique_ptr<Control> NewControl(Window& window, Kind kind);
 
 // The kind of a control class, for type tests.
-template <class T> constexpr Kind kKindOf = Kind::Label;
-template <> inline constexpr Kind kKindOf<TextField> = Kind::TextField;
-template <> inline constexpr Kind kKindOf<Label> = Kind::Label;
-template <> inline constexpr Kind kKindOf<BevelButton> = Kind::BevelButton;
-template <> inline constexpr Kind kKindOf<RadioButton> = Kind::RadioButton;
-template <> inline constexpr Kind kKindOf<PopupMenu> = Kind::PopupMenu;
-template <> inline constexpr Kind kKindOf<Listbox> = Kind::Listbox;
-template <> inline constexpr Kind kKindOf<Canvas> = Kind::Canvas;
-template <> inline constexpr Kind kKindOf<Separator> = Kind::Separator;
-template <> inline constexpr Kind kKindOf<CheckBox> = Kind::CheckBox;
-template <> inline constexpr Kind kKindOf<TabPanel> = Kind::TabPanel;
+template <class T>
+constexpr Kind kKindOf = Kind::Label;
+template <>
+inline constexpr Kind kKindOf<TextField> = Kind::TextField;
+template <>
+inline constexpr Kind kKindOf<Label> = Kind::Label;
+template <>
+inline constexpr Kind kKindOf<BevelButton> = Kind::BevelButton;
+template <>
+inline constexpr Kind kKindOf<RadioButton> = Kind::RadioButton;
+template <>
+inline constexpr Kind kKindOf<PopupMenu> = Kind::PopupMenu;
+template <>
+inline constexpr Kind kKindOf<Listbox> = Kind::Listbox;
+template <>
+inline constexpr Kind kKindOf<Canvas> = Kind::Canvas;
+template <>
+inline constexpr Kind kKindOf<Separator> = Kind::Separator;
+template <>
+inline constexpr Kind kKindOf<CheckBox> = Kind::CheckBox;
+template <>
+inline constexpr Kind kKindOf<TabPanel> = Kind::TabPanel;
 
 // Type test: the control as T, or IllegalCastException; a missing control is a
 // NilObjectException.
@@ -356,9 +365,8 @@ template <class T>
 T& Cast(Control* control) {
   if (control == nullptr) throw NilObjectException("no control");
   if (control->kind() != kKindOf<T>) {
-    throw IllegalCastException(std::string(control->name()) + " is a " +
-                               std::string(KindName(control->kind())) + ", not a " +
-                               std::string(KindName(kKindOf<T>)));
+    throw IllegalCastException(std::string(control->name()) + " is a " + std::string(KindName(control->kind())) +
+                               ", not a " + std::string(KindName(kKindOf<T>)));
   }
   return static_cast<T&>(*control);
 }

@@ -13,9 +13,7 @@ struct MethodThunk;
 template <class T, class R, class... A, R (T::*Method)(A...)>
 struct MethodThunk<Method> {
   using Object = T;
-  static R Call(void* object, A... args) {
-    return (static_cast<T*>(object)->*Method)(std::forward<A>(args)...);
-  }
+  static R Call(void* object, A... args) { return (static_cast<T*>(object)->*Method)(std::forward<A>(args)...); }
 };
 
 template <class Sig>

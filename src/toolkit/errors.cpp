@@ -10,15 +10,13 @@
 
 namespace tk {
 
-RuntimeException::RuntimeException(std::string message)
-    : message_(std::move(message)), stack_(CaptureStack(2)) {}
+RuntimeException::RuntimeException(std::string message) : message_(std::move(message)), stack_(CaptureStack(2)) {}
 
 namespace {
 
 std::string Demangle(const char* name) {
   int status = 0;
-  std::unique_ptr<char, void (*)(void*)> out(
-      abi::__cxa_demangle(name, nullptr, nullptr, &status), std::free);
+  std::unique_ptr<char, void (*)(void*)> out(abi::__cxa_demangle(name, nullptr, nullptr, &status), std::free);
   if (status == 0 && out) return out.get();
   return name;
 }

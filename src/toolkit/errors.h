@@ -27,11 +27,11 @@ class RuntimeException : public std::exception {
   std::vector<std::string> stack_;
 };
 
-#define TK_DECLARE_EXCEPTION(Name)                                          \
-  class Name : public RuntimeException {                                    \
-   public:                                                                  \
-    using RuntimeException::RuntimeException;                               \
-    std::string_view ClassName() const override { return #Name; }           \
+#define TK_DECLARE_EXCEPTION(Name)                                \
+  class Name : public RuntimeException {                          \
+   public:                                                        \
+    using RuntimeException::RuntimeException;                     \
+    std::string_view ClassName() const override { return #Name; } \
   };
 
 TK_DECLARE_EXCEPTION(NilObjectException)

@@ -220,9 +220,7 @@ int WriteAll(int fd, const std::string& content) {
 // removes it.
 constexpr std::size_t kTemporaryLetters = 6;
 
-std::string TemporaryPrefix(const std::filesystem::path& target) {
-  return "." + target.filename().string() + ".";
-}
+std::string TemporaryPrefix(const std::filesystem::path& target) { return "." + target.filename().string() + "."; }
 
 bool IsTemporaryName(std::string_view entry, std::string_view prefix) {
   if (entry.size() != prefix.size() + kTemporaryLetters || entry.substr(0, prefix.size()) != prefix) return false;
@@ -251,9 +249,8 @@ void RemoveAbandonedTemporaries(const std::filesystem::path& folder, const std::
     struct stat held {};
     struct stat named {};
     if (::fstat(fd, &held) == 0 && S_ISREG(held.st_mode) && held.st_uid == ::geteuid() &&
-        ::flock(fd, LOCK_EX | LOCK_NB) == 0 &&
-        ::fstatat(dir_fd, entry->d_name, &named, AT_SYMLINK_NOFOLLOW) == 0 && named.st_dev == held.st_dev &&
-        named.st_ino == held.st_ino) {
+        ::flock(fd, LOCK_EX | LOCK_NB) == 0 && ::fstatat(dir_fd, entry->d_name, &named, AT_SYMLINK_NOFOLLOW) == 0 &&
+        named.st_dev == held.st_dev && named.st_ino == held.st_ino) {
       // Locked by us, so no writer holds it, and the name still leads to it.
       ::unlinkat(dir_fd, entry->d_name, 0);
     }
@@ -344,8 +341,7 @@ void ReplaceFileWithLines(const FolderItem& file, const std::vector<std::string>
   const bool through_link = target != asked;
   // Every failure names the file the user would look for, and why; through a
   // link, also the path that refused: the file it leads to, or its folder.
-  const auto failed_because = [&asked, through_link](const std::string& reason,
-                                                      const std::filesystem::path& refused) {
+  const auto failed_because = [&asked, through_link](const std::string& reason, const std::filesystem::path& refused) {
     std::string message = "cannot write \"" + asked.string() + "\": ";
     if (through_link && refused != asked) message += "\"" + refused.string() + "\": ";
     return IOException(message + reason);

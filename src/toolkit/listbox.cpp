@@ -213,9 +213,7 @@ void Listbox::SetCellAlignment(std::int64_t row, std::int64_t column, std::int64
   Notify(Aspect::Cells);
 }
 
-bool Listbox::CellBold(std::int64_t row, std::int64_t column) const {
-  return cells_[Offset(row, column)].bold;
-}
+bool Listbox::CellBold(std::int64_t row, std::int64_t column) const { return cells_[Offset(row, column)].bold; }
 
 void Listbox::SetCellBold(std::int64_t row, std::int64_t column, bool bold) {
   cells_[Offset(row, column)].bold = bold;

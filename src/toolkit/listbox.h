@@ -18,8 +18,7 @@ namespace tk {
 // thousand rows costs no allocation per cell.
 class Listbox : public Control {
  public:
-  using CellBackgroundPaintHandler =
-      Delegate<bool(Listbox&, Graphics&, std::int64_t, std::int64_t)>;
+  using CellBackgroundPaintHandler = Delegate<bool(Listbox&, Graphics&, std::int64_t, std::int64_t)>;
 
   // Cell alignment codes.
   static constexpr std::int64_t kAlignDefault = 0;

@@ -18,8 +18,7 @@ class Picture {
   std::int64_t Height() const { return height_; }
 
  private:
-  Picture(std::filesystem::path path, std::int64_t w, std::int64_t h)
-      : path_(std::move(path)), width_(w), height_(h) {}
+  Picture(std::filesystem::path path, std::int64_t w, std::int64_t h) : path_(std::move(path)), width_(w), height_(h) {}
   std::filesystem::path path_;
   std::int64_t width_;
   std::int64_t height_;

@@ -5,7 +5,7 @@
 namespace tk {
 
 void IgnoreFileSizeLimitSignal() {
-  struct sigaction action{};
+  struct sigaction action {};
   action.sa_handler = SIG_IGN;
   sigemptyset(&action.sa_mask);
   ::sigaction(SIGXFSZ, &action, nullptr);

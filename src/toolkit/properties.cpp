@@ -3,8 +3,8 @@
 #include <string>
 
 #include "toolkit/controls.h"
-#include "toolkit/listbox.h"
 #include "toolkit/errors.h"
+#include "toolkit/listbox.h"
 #include "toolkit/text.h"
 #include "toolkit/window.h"
 
@@ -50,7 +50,9 @@ bool B(const PropValue& v) { return std::get<bool>(v); }
 std::string_view S(const PropValue& v) { return std::get<std::string_view>(v); }
 
 template <class K>
-K& As(Control& c) { return static_cast<K&>(c); }
+K& As(Control& c) {
+  return static_cast<K&>(c);
+}
 
 // --- keys every kind shares --------------------------------------------------
 
@@ -74,6 +76,7 @@ void ApplyParent(Control& c, const PropValue& v) {
   c.SetParent(&Cast<TabPanel>(parent));
 }
 
+// clang-format off
 #define TK_HEAD                                                                             \
   {"Name", Type::Text, ApplyName},                                                          \
   {"Index", Type::Int, ApplyIndex},                                                         \
@@ -220,6 +223,7 @@ const Spec kCheckBox[] = {
     {"State", Type::Int, nullptr},
     {"Value", Type::Bool, [](Control& c, const PropValue& v) { As<CheckBox>(c).SetValue(B(v)); }},
 };
+// clang-format on
 
 #undef TK_HEAD
 #undef TK_FONT
@@ -257,6 +261,7 @@ struct WindowSpec {
   WindowApply apply;
 };
 
+// clang-format off
 const WindowSpec kWindow[] = {
     {"Width", Type::Int, [](Window& w, const PropValue& v) { w.SetWidth(I(v)); }},
     {"Height", Type::Int, [](Window& w, const PropValue& v) { w.SetHeight(I(v)); }},
@@ -283,6 +288,7 @@ const WindowSpec kWindow[] = {
     {"BackColor", Type::Colour, nullptr},
     {"MenuBarVisible", Type::Bool, [](Window& w, const PropValue& v) { w.SetMenuBarVisible(B(v)); }},
 };
+// clang-format on
 
 [[noreturn]] void UnknownKey(std::string_view owner, std::string_view key) {
   throw KeyNotFoundException(std::string(owner) + " has no property " + std::string(key));

@@ -96,8 +96,8 @@ std::size_t FormatTo(char* out, double value, std::string_view mask_text) {
   // Room for the largest double's 309 integer digits, the point and every
   // decimal a mask may ask for.
   char digits[309 + 1 + kMaxDecimals + 16];
-  const auto res = std::to_chars(digits, digits + sizeof digits, std::fabs(value),
-                                 std::chars_format::fixed, m.max_decimals);
+  const auto res =
+      std::to_chars(digits, digits + sizeof digits, std::fabs(value), std::chars_format::fixed, m.max_decimals);
   if (res.ec != std::errc()) throw InvalidArgumentException("number too long for its mask");
   const std::size_t len = static_cast<std::size_t>(res.ptr - digits);
   // Fixed notation with a precision writes exactly that many decimals after
@@ -116,9 +116,8 @@ std::size_t FormatTo(char* out, double value, std::string_view mask_text) {
   // keeps its "0" before the point and zero under an all-"#" mask reads "0".
   const char* int_digits = digits;
   const std::size_t int_count = int_len;
-  const std::size_t pad = m.int_zeros > static_cast<int>(int_count)
-                              ? static_cast<std::size_t>(m.int_zeros) - int_count
-                              : 0;
+  const std::size_t pad =
+      m.int_zeros > static_cast<int>(int_count) ? static_cast<std::size_t>(m.int_zeros) - int_count : 0;
 
   if (negative_input && !all_zero) *p++ = '-';
   else if (m.plus_sign) *p++ = '+';
@@ -166,8 +165,7 @@ double Val(std::string_view text) {
   }
   if (digit_count == 0) return 0.0;
   double value = 0.0;
-  const auto res = std::from_chars(text.data() + start, text.data() + i, value,
-                                   std::chars_format::fixed);
+  const auto res = std::from_chars(text.data() + start, text.data() + i, value, std::chars_format::fixed);
   if (res.ec == std::errc::result_out_of_range) {
     value = nonzero_int ? std::numeric_limits<double>::infinity() : 0.0;
   } else if (res.ec != std::errc()) {
@@ -229,9 +227,7 @@ std::int64_t TruncToInt64(double value) {
   return static_cast<std::int64_t>(value);
 }
 
-std::uint32_t TruncToUInt32Bits(double value) {
-  return static_cast<std::uint32_t>(TruncToInt32(value));
-}
+std::uint32_t TruncToUInt32Bits(double value) { return static_cast<std::uint32_t>(TruncToInt32(value)); }
 
 std::uint8_t TruncToUInt8(double value) {
   return static_cast<std::uint8_t>(static_cast<std::uint64_t>(TruncToInt64(value)) & 0xFFu);

@@ -63,11 +63,26 @@ class Window {
   bool MaximizeButton() const { return maximize_button_; }
   bool MinimizeButton() const { return minimize_button_; }
   bool FullScreenButton() const { return full_screen_button_; }
-  void SetCloseButton(bool v) { close_button_ = v; NotifyWindow(WindowAspect::Buttons); }
-  void SetResizeable(bool v) { resizeable_ = v; NotifyWindow(WindowAspect::Buttons); }
-  void SetMaximizeButton(bool v) { maximize_button_ = v; NotifyWindow(WindowAspect::Buttons); }
-  void SetMinimizeButton(bool v) { minimize_button_ = v; NotifyWindow(WindowAspect::Buttons); }
-  void SetFullScreenButton(bool v) { full_screen_button_ = v; NotifyWindow(WindowAspect::Buttons); }
+  void SetCloseButton(bool v) {
+    close_button_ = v;
+    NotifyWindow(WindowAspect::Buttons);
+  }
+  void SetResizeable(bool v) {
+    resizeable_ = v;
+    NotifyWindow(WindowAspect::Buttons);
+  }
+  void SetMaximizeButton(bool v) {
+    maximize_button_ = v;
+    NotifyWindow(WindowAspect::Buttons);
+  }
+  void SetMinimizeButton(bool v) {
+    minimize_button_ = v;
+    NotifyWindow(WindowAspect::Buttons);
+  }
+  void SetFullScreenButton(bool v) {
+    full_screen_button_ = v;
+    NotifyWindow(WindowAspect::Buttons);
+  }
   bool Visible() const { return visible_; }
   void SetVisible(bool v) { visible_ = v; }
   bool MenuBarVisible() const { return menu_bar_visible_; }

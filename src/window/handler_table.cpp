@@ -14,7 +14,7 @@ constexpr HandlerThunk Thunk() {
 
 #define ORV_ENTRIES_TextField(N) \
   {#N, Ev::TextChange, Thunk<&WinApp::N##_TextChange>()}, {#N, Ev::MouseWheel, Thunk<&WinApp::N##_MouseWheel>()},
-#define ORV_ENTRIES_PopupMenu(N)                                                                               \
+#define ORV_ENTRIES_PopupMenu(N)                                                                          \
   {#N, Ev::Change, Thunk<&WinApp::N##_Change>()}, {#N, Ev::MouseWheel, Thunk<&WinApp::N##_MouseWheel>()}, \
       {#N, Ev::Open, Thunk<&WinApp::N##_Open>()},
 #define ORV_ENTRIES_BevelButton(N) {#N, Ev::Action, Thunk<&WinApp::N##_Action>()},

@@ -12,16 +12,14 @@
 
 namespace orv {
 
-using HandlerThunk = std::variant<
-    void (*)(void*, tk::TextField&),
-    bool (*)(void*, tk::TextField&, std::int64_t, std::int64_t, std::int64_t, std::int64_t),
-    void (*)(void*, tk::PopupMenu&),
-    bool (*)(void*, tk::PopupMenu&, std::int64_t, std::int64_t, std::int64_t, std::int64_t),
-    void (*)(void*, tk::BevelButton&),
-    void (*)(void*, tk::RadioButton&),
-    void (*)(void*, tk::CheckBox&),
-    void (*)(void*, tk::TabPanel&),
-    bool (*)(void*, tk::Listbox&, tk::Graphics&, std::int64_t, std::int64_t)>;
+using HandlerThunk =
+    std::variant<void (*)(void*, tk::TextField&),
+                 bool (*)(void*, tk::TextField&, std::int64_t, std::int64_t, std::int64_t, std::int64_t),
+                 void (*)(void*, tk::PopupMenu&),
+                 bool (*)(void*, tk::PopupMenu&, std::int64_t, std::int64_t, std::int64_t, std::int64_t),
+                 void (*)(void*, tk::BevelButton&), void (*)(void*, tk::RadioButton&), void (*)(void*, tk::CheckBox&),
+                 void (*)(void*, tk::TabPanel&),
+                 bool (*)(void*, tk::Listbox&, tk::Graphics&, std::int64_t, std::int64_t)>;
 
 struct HandlerEntry {
   std::string_view control;

@@ -13,9 +13,9 @@ bool Stripe(tk::Graphics& g, std::int64_t row) {
 
 }  // namespace
 
-#define ORV_STRIPED(N)                                                                             \
+#define ORV_STRIPED(N)                                                                                  \
   bool WinApp::N##_CellBackgroundPaint(tk::Listbox&, tk::Graphics& g, std::int64_t row, std::int64_t) { \
-    return Stripe(g, row);                                                                         \
+    return Stripe(g, row);                                                                              \
   }
 ORV_STRIPED(Listbox_tmr2)
 ORV_STRIPED(Listbox_tmr0)

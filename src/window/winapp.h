@@ -50,14 +50,12 @@ class WinApp : public tk::Window {
 #undef ORV_CONTROL
 
   // --- event handlers, named after the control and the event ---
-#define ORV_HANDLERS_TextField(N)                                                        \
-  void N##_TextChange(tk::TextField& control);                                           \
-  bool N##_MouseWheel(tk::TextField& control, std::int64_t x, std::int64_t y, std::int64_t dx, \
-                      std::int64_t dy);
-#define ORV_HANDLERS_PopupMenu(N)                                                        \
-  void N##_Change(tk::PopupMenu& control);                                               \
-  bool N##_MouseWheel(tk::PopupMenu& control, std::int64_t x, std::int64_t y, std::int64_t dx, \
-                      std::int64_t dy);                                                  \
+#define ORV_HANDLERS_TextField(N)              \
+  void N##_TextChange(tk::TextField& control); \
+  bool N##_MouseWheel(tk::TextField& control, std::int64_t x, std::int64_t y, std::int64_t dx, std::int64_t dy);
+#define ORV_HANDLERS_PopupMenu(N)                                                                                \
+  void N##_Change(tk::PopupMenu& control);                                                                       \
+  bool N##_MouseWheel(tk::PopupMenu& control, std::int64_t x, std::int64_t y, std::int64_t dx, std::int64_t dy); \
   void N##_Open(tk::PopupMenu& control);
 #define ORV_HANDLERS_BevelButton(N) void N##_Action(tk::BevelButton& control);
 #define ORV_HANDLERS_RadioButton(N) void N##_Action(tk::RadioButton& control);

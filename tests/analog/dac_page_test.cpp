@@ -132,8 +132,8 @@ TEST_F(DacList, FollowsTheInputsOnlyAtCalculate) {
   // The design values: the worked example.
   Calculate();
   const std::vector<std::string> design = {
-      "DACR", "Output",     "Percentage",  "0", "0.000000 V", "0.000000 %",  "1", "1.024000 V", "25.000000 %",
-      "2",    "2.048000 V", "50.000000 %", "3", "3.072000 V", "75.000000 %",
+      "DACR",        "Output", "Percentage", "0",           "0.000000 V", "0.000000 %", "1",           "1.024000 V",
+      "25.000000 %", "2",      "2.048000 V", "50.000000 %", "3",          "3.072000 V", "75.000000 %",
   };
   EXPECT_EQ(Texts(), design);
   EXPECT_EQ(list.CellAlignment(0, 1), tk::Listbox::kAlignCenter);

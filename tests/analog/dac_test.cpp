@@ -44,12 +44,15 @@ TEST(DacTable, CodeCountIsTwoToTheBitsTruncated) {
     std::uint32_t count;
   };
   const Case cases[] = {
-      {2, 4}, {3, 8}, {16, 65536},
+      {2, 4},
+      {3, 8},
+      {16, 65536},
       {0, 1},             // a pop-up text without a number
       {2.5, 5},           // 5.657 truncated
       {-1, 0},            // 0.5 truncated: no code row
       {31, 2147483648u},  // the last power the counter holds
-      {32, 0}, {40, 0},   // beyond the counter: its low 32 bits are zero
+      {32, 0},
+      {40, 0},  // beyond the counter: its low 32 bits are zero
   };
   for (const Case& c : cases) EXPECT_EQ(CodeCount(c.bits), c.count) << c.bits << " bits";
 }

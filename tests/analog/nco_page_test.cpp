@@ -117,7 +117,7 @@ TEST_F(NcoPage, FoscChangeOnTheOtherClockMovesThePulseAtOnce) {
   win().RadioButton_nco_other().UserClick();
   ASSERT_TRUE(win().TextField_nco_other().UserEdit("2000000"));
   ASSERT_TRUE(win().TextField_ncoir().UserEdit("262144"));
-  win().PopupMenu_ncopw().UserChoose(2);  // "4"
+  win().PopupMenu_ncopw().UserChoose(2);    // "4"
   EXPECT_EQ(PulseTime(), "500.000000 ns");  // 4 / 8 MHz
   // The caution compares with the overflow period at Fosc,
   // 1048575 / (8e6 * 262144) = 499.999523 ns, not the one shown (1.999998 us).
@@ -157,7 +157,7 @@ TEST_F(NcoInputs, IncrementIsStoredAndShownAsRegisterBytes) {
       {"1048575", "1048575", "0x0F", "0xFF", "0xFF"},  // the limit itself is kept
       {"1048576", "1048575", "0x0F", "0xFF", "0xFF"},  // one above is replaced by it
       {"9999999", "1048575", "0x0F", "0xFF", "0xFF"},
-      {"", "", "0x00", "0x00", "0x00"},                 // no lower bound: an empty entry is 0
+      {"", "", "0x00", "0x00", "0x00"},  // no lower bound: an empty entry is 0
   };
   tk::TextField& field = win().TextField_ncoir();
   for (const Case& c : cases) {

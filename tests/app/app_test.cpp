@@ -231,8 +231,7 @@ TEST_F(SettingsWriteFailure, NoHomeFolder) {
     ::unsetenv("HOME");
   });
   EXPECT_NE(status, 0);
-  ExpectReport("NilObjectException",
-               "cannot write \"Orvendale prefs\": no home folder: set HOME or XDG_CONFIG_HOME");
+  ExpectReport("NilObjectException", "cannot write \"Orvendale prefs\": no home folder: set HOME or XDG_CONFIG_HOME");
   EXPECT_EQ(EntriesIn(prefs_), 0u);
 }
 
@@ -241,7 +240,7 @@ TEST_F(SettingsWriteFailure, AFullDiskKeepsThePreviousFileWhole) {
   for (int i = 0; i < 44; ++i) old += "old " + std::to_string(i) + "\n";
   std::ofstream(SettingsFile(), std::ios::binary) << old;
   // A file-size limit fails the write the way a full disk does, even for root.
-  struct rlimit saved{};
+  struct rlimit saved {};
   ::getrlimit(RLIMIT_FSIZE, &saved);
   ::signal(SIGXFSZ, SIG_IGN);
   const int status = RunAndClose([&saved] {
@@ -281,7 +280,7 @@ TEST_F(SettingsWriteFailure, AFileSizeLimitIsReportedNotFatal) {
   constexpr int kNoLimit = 77;
   const ChildEnd end = RunAndCloseInChild([] {
     tk::IgnoreFileSizeLimitSignal();
-    struct rlimit none{};
+    struct rlimit none {};
     ::getrlimit(RLIMIT_FSIZE, &none);
     none.rlim_cur = 0;
     return ::setrlimit(RLIMIT_FSIZE, &none) == 0 ? 0 : kNoLimit;
@@ -297,7 +296,8 @@ TEST_F(SettingsWriteFailure, AFileSizeLimitIsReportedNotFatal) {
 TEST(ErrorReport, TextOfTheMessage) {
   EXPECT_EQ(UnhandledErrorText("NilObjectException", "0.1.0", "", {"WinApp::Calculate_NCO", "main"}),
             "Arghhhhh...\nNilObjectException:  0.1.0\n\nWinApp::Calculate_NCO\nmain");
-  EXPECT_EQ(UnhandledErrorText("OutOfBoundsException", "0.1.0", "", {}), "Arghhhhh...\nOutOfBoundsException:  0.1.0\n\n");
+  EXPECT_EQ(UnhandledErrorText("OutOfBoundsException", "0.1.0", "", {}),
+            "Arghhhhh...\nOutOfBoundsException:  0.1.0\n\n");
   EXPECT_EQ(UnhandledErrorText("IOException", "", "", {"a"}), "Arghhhhh...\nIOException:  \n\na");
   // The error's own message stands on a line of its own after the class name.
   EXPECT_EQ(UnhandledErrorText("IOException", "0.1.0", "cannot write \"/x/Orvendale prefs\": Permission denied",

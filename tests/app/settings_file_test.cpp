@@ -1,7 +1,7 @@
 // The settings file at its edges: a file the start could not read is never
 // replaced, and a huge file costs a start no more than its 44 lines do.
-#include <gtest/gtest.h>
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>

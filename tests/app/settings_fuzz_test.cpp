@@ -82,7 +82,8 @@ class SettingsFuzz : public AppFixture, public ::testing::WithParamInterface<int
     window->UserClose();
     if (!app().Ended() || !front_.messages.empty()) {
       ADD_FAILURE() << which << " close: " << (front_.messages.empty() ? "still running" : front_.messages.front())
-                    << "\n" << context;
+                    << "\n"
+                    << context;
       return {};
     }
     return ReadAll(SettingsFile());
@@ -151,8 +152,9 @@ TEST_P(SettingsFuzz, DamagedFilesStartAndComeBackInTheirStoredForm) {
 
     const std::string second = StartAndClose("second", context, closed);
     if (second != first) {
-      ADD_FAILURE() << "a second start wrote another file: " << Shown(second, 400) << "\nfirst "
-                    << Shown(first, 400) << "\n" << context;
+      ADD_FAILURE() << "a second start wrote another file: " << Shown(second, 400) << "\nfirst " << Shown(first, 400)
+                    << "\n"
+                    << context;
       break;
     }
   }

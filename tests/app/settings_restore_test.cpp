@@ -73,13 +73,18 @@ TEST_F(SettingsRestore, EveryLineComesBackIntoItsControlAndIsWrittenAgainUnchang
     tk::PopupMenu& (WinApp::*menu)();
     int line;
   } menus[] = {
-      {&WinApp::PopupMenu_tmr0_mode, 10}, {&WinApp::PopupMenu_tmr0_prescaler, 11},
-      {&WinApp::PopupMenu_tmr0_postscaler, 12}, {&WinApp::PopupMenu_tmr1_prescaler, 16},
-      {&WinApp::PopupMenu_tmr2, 19},      {&WinApp::PopupMenu_pwm, 21},
-      {&WinApp::PopupMenu_pwm2_mode, 29}, {&WinApp::PopupMenu_ncopw, 35},
+      {&WinApp::PopupMenu_tmr0_mode, 10},
+      {&WinApp::PopupMenu_tmr0_prescaler, 11},
+      {&WinApp::PopupMenu_tmr0_postscaler, 12},
+      {&WinApp::PopupMenu_tmr1_prescaler, 16},
+      {&WinApp::PopupMenu_tmr2, 19},
+      {&WinApp::PopupMenu_pwm, 21},
+      {&WinApp::PopupMenu_pwm2_mode, 29},
+      {&WinApp::PopupMenu_ncopw, 35},
       {&WinApp::PopupMenu_dac, 44},
   };
-  for (const auto& m : menus) EXPECT_EQ(std::to_string((w.*m.menu)().ListIndex()), lines[m.line - 1]) << "line " << m.line;
+  for (const auto& m : menus)
+    EXPECT_EQ(std::to_string((w.*m.menu)().ListIndex()), lines[m.line - 1]) << "line " << m.line;
 
   // Line 8 "1", 14 "1", 18 "2", and "1" on every two-button row.
   for (tk::RadioButton& (WinApp::*on)() :
@@ -155,8 +160,8 @@ TEST_F(SettingsRestore, OnlyAWholeOneTicksABoxOrPicksOther) {
     EXPECT_EQ(win().RadioButton_tmr0_fosc4().Value(), !c.on);
     EXPECT_EQ(win().RadioButton_adc_other().Value(), c.on);
     EXPECT_EQ(win().RadioButton_adc2_fosc().Value(), !c.on);
-    for (const std::string* setting : {&app().p_c_all, &app().p_tmr0_radio, &app().p_pwm2_radio,
-                                       &app().p_spi_radio, &app().p_nco_radio, &app().p_adc2_radio}) {
+    for (const std::string* setting : {&app().p_c_all, &app().p_tmr0_radio, &app().p_pwm2_radio, &app().p_spi_radio,
+                                       &app().p_nco_radio, &app().p_adc2_radio}) {
       EXPECT_EQ(*setting, code);
     }
   }
@@ -194,9 +199,17 @@ TEST_F(SettingsRestore, PagesAndItemsByTheLeadingNumberAndNoneThatIsNotThere) {
     const char* line;
     std::int64_t tab, mode, resolution;
   } cases[] = {
-      {"3.9", 3, 3, 3},  {"4.5", 4, 4, 4},   {"-0.5", 0, 0, 0},  {"x", 0, 0, 0},
-      {"5", 5, 5, 5},    {"10", 10, 0, 10},  {"11", 0, 0, 11},   {"14", 0, 0, 14},
-      {"15", 0, 0, 0},   {"-1", 0, 0, 0},    {"99999999999999999999", 0, 0, 0},
+      {"3.9", 3, 3, 3},
+      {"4.5", 4, 4, 4},
+      {"-0.5", 0, 0, 0},
+      {"x", 0, 0, 0},
+      {"5", 5, 5, 5},
+      {"10", 10, 0, 10},
+      {"11", 0, 0, 11},
+      {"14", 0, 0, 14},
+      {"15", 0, 0, 0},
+      {"-1", 0, 0, 0},
+      {"99999999999999999999", 0, 0, 0},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string("line \"") + c.line + "\"");
@@ -329,9 +342,9 @@ TEST_F(SettingsRestore, AWindowOnNoScreenMovesOntoThePrimaryOne) {
     const char *top, *left;
     std::int64_t want_top, want_left;
   } cases[] = {
-      {"-50", "-100", -50, -100},       // partly on the primary screen
-      {"300", "2500", 300, 2500},       // on the second screen
-      {"-462", "-699", -462, -699},     // one point still on the screen
+      {"-50", "-100", -50, -100},    // partly on the primary screen
+      {"300", "2500", 300, 2500},    // on the second screen
+      {"-462", "-699", -462, -699},  // one point still on the screen
       // Off every screen: centred on the primary one, (1280 - 700) / 2 and
       // (800 - 463) / 2 rounded down.
       {"5000", "5000", 168, 290},

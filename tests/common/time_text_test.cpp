@@ -24,11 +24,11 @@ TEST(TimeText, UnitFollowsTheUnroundedValue) {
       {3600, "3.600000 ks"},
       {1000000, "1.000000 Ms"},
       {8000000, "8.000000 Ms"},
-      {1000 - 0.4e-6, "1000.000000 s"},    // below 1000 s: seconds, rounded afterwards
-      {1 - 0.4e-9, "1000.000000 ms"},      // below 1 s: milliseconds
-      {0, "0.000000 ns"},                  // passes all three steps
-      {0.5e-9, "0.500000 ns"},             // nothing below nanoseconds
-      {-2.5, "-2500000000.000000 ns"},     // a negative value is always below 1
+      {1000 - 0.4e-6, "1000.000000 s"},  // below 1000 s: seconds, rounded afterwards
+      {1 - 0.4e-9, "1000.000000 ms"},    // below 1 s: milliseconds
+      {0, "0.000000 ns"},                // passes all three steps
+      {0.5e-9, "0.500000 ns"},           // nothing below nanoseconds
+      {-2.5, "-2500000000.000000 ns"},   // a negative value is always below 1
       {kInf, "inf Ms"},
       {std::numeric_limits<double>::quiet_NaN(), "nan s"},
   };
@@ -70,8 +70,8 @@ TEST(ScaleFrequency, ThousandsFromOneThousandUpToMegahertz) {
     double value;
     const char* unit;
   } cases[] = {
-      {0, 0, "Hz"},          {999.5, 999.5, "Hz"},    {1000, 1, "kHz"},       {999999, 999.999, "kHz"},
-      {1000000, 1, "MHz"},   {2e9, 2000, "MHz"},      {-5000, -5000, "Hz"},  // no step below zero
+      {0, 0, "Hz"},        {999.5, 999.5, "Hz"}, {1000, 1, "kHz"},     {999999, 999.999, "kHz"},
+      {1000000, 1, "MHz"}, {2e9, 2000, "MHz"},   {-5000, -5000, "Hz"},  // no step below zero
   };
   for (const auto& c : cases) {
     const ScaledFrequency f = ScaleFrequency(c.hz);
@@ -86,7 +86,7 @@ TEST(FrequencyEcho, ThresholdsAreStrict) {
     const char* number;
     const char* unit;
   } cases[] = {
-      {8000000, "8.000000", "MHz"}, {999, "999.000000", "Hz"},    {1000, "1.000000", "kHz"},
+      {8000000, "8.000000", "MHz"},  {999, "999.000000", "Hz"},    {1000, "1.000000", "kHz"},
       {999999, "999.999000", "kHz"}, {1000000, "1.000000", "MHz"}, {999999999, "999.999999", "MHz"},
       {1.9, "1.900000", "Hz"},       {-5, "-5.000000", "Hz"},      {0, "0.000000", "Hz"},
       {3e9, "3000.000000", "MHz"},

@@ -23,13 +23,21 @@ class Built : public AppFixture {
 
 TEST_F(Built, BatchZeroCreatesThirtyControlsInOrder) {
   WinApp& w = win();
-  const char* names[30] = {
-      "StaticLabel", "TextField_c_fosc", "Label_c_fosc", "BevelButton_c_calculate", "TabPanel_c",
-      "Listbox_tmr2", "Listbox_tmr0", "Listbox_tmr1", "Listbox_pwm", "Listbox_mssp", "Listbox_uart",
-      "StaticLabel", "TextField_pwm_pr", "StaticLabel", "TextField_pwm_duty", "StaticLabel",
-      "Label_pwm_resolution", "StaticLabel", "Label_pwm_duty", "Label_pwm_deadtime", "StaticLabel",
-      "TextField_pwm_deadband", "StaticLabel", "StaticLabel", "StaticLabel", "Label_pwm_ccprl",
-      "Label_pwm_ccpcon", "StaticLabel", "StaticLabel", "TextField_dac_vsp"};
+  const char* names[30] = {"StaticLabel",          "TextField_c_fosc",
+                           "Label_c_fosc",         "BevelButton_c_calculate",
+                           "TabPanel_c",           "Listbox_tmr2",
+                           "Listbox_tmr0",         "Listbox_tmr1",
+                           "Listbox_pwm",          "Listbox_mssp",
+                           "Listbox_uart",         "StaticLabel",
+                           "TextField_pwm_pr",     "StaticLabel",
+                           "TextField_pwm_duty",   "StaticLabel",
+                           "Label_pwm_resolution", "StaticLabel",
+                           "Label_pwm_duty",       "Label_pwm_deadtime",
+                           "StaticLabel",          "TextField_pwm_deadband",
+                           "StaticLabel",          "StaticLabel",
+                           "StaticLabel",          "Label_pwm_ccprl",
+                           "Label_pwm_ccpcon",     "StaticLabel",
+                           "StaticLabel",          "TextField_dac_vsp"};
   ASSERT_GE(w.Controls().size(), 30u);
   std::map<tk::Kind, int> kinds;
   for (int i = 0; i < 30; ++i) {
@@ -79,8 +87,8 @@ TEST_F(Built, RecordsReachTheirControls) {
   EXPECT_EQ(w.TextField_c_fosc().Mask(), "#########");
   EXPECT_EQ(w.TextField_c_fosc().Parent(), nullptr);
   EXPECT_EQ(w.BevelButton_c_calculate().Caption(), "Calculate");
-  EXPECT_EQ(w.TabPanel_c().Pages(), (std::vector<std::string>{"TMR0", "TMR1", "TMR2", "PWM-10", "PWM-16", "MSSP",
-                                                             "SPI", "UART", "NCO", "ADC2", "DAC"}));
+  EXPECT_EQ(w.TabPanel_c().Pages(), (std::vector<std::string>{"TMR0", "TMR1", "TMR2", "PWM-10", "PWM-16", "MSSP", "SPI",
+                                                              "UART", "NCO", "ADC2", "DAC"}));
   EXPECT_EQ(w.TabPanel_c().Value(), 0);
   EXPECT_EQ(w.Listbox_tmr0().ColumnCount(), 6);
   EXPECT_EQ(w.Listbox_mssp().ColumnPixelWidths(624), (std::vector<std::int64_t>{208, 208, 208}));
@@ -94,13 +102,15 @@ TEST_F(Built, RecordsReachTheirControls) {
 
 TEST_F(Built, EighteenHandlersInTableOrderAndNoneRan) {
   WinApp& w = win();
-  const std::vector<std::string> first18 = {
-      "TextField_c_fosc_TextChange", "TextField_c_fosc_MouseWheel", "BevelButton_c_calculate_Action",
-      "TabPanel_c_Change", "Listbox_tmr2_CellBackgroundPaint", "Listbox_tmr0_CellBackgroundPaint",
-      "Listbox_tmr1_CellBackgroundPaint", "Listbox_pwm_CellBackgroundPaint", "Listbox_mssp_CellBackgroundPaint",
-      "Listbox_uart_CellBackgroundPaint", "TextField_pwm_pr_MouseWheel", "TextField_pwm_pr_TextChange",
-      "TextField_pwm_duty_MouseWheel", "TextField_pwm_duty_TextChange", "TextField_pwm_deadband_MouseWheel",
-      "TextField_pwm_deadband_TextChange", "TextField_dac_vsp_MouseWheel", "TextField_dac_vsp_TextChange"};
+  const std::vector<std::string> first18 = {"TextField_c_fosc_TextChange",       "TextField_c_fosc_MouseWheel",
+                                            "BevelButton_c_calculate_Action",    "TabPanel_c_Change",
+                                            "Listbox_tmr2_CellBackgroundPaint",  "Listbox_tmr0_CellBackgroundPaint",
+                                            "Listbox_tmr1_CellBackgroundPaint",  "Listbox_pwm_CellBackgroundPaint",
+                                            "Listbox_mssp_CellBackgroundPaint",  "Listbox_uart_CellBackgroundPaint",
+                                            "TextField_pwm_pr_MouseWheel",       "TextField_pwm_pr_TextChange",
+                                            "TextField_pwm_duty_MouseWheel",     "TextField_pwm_duty_TextChange",
+                                            "TextField_pwm_deadband_MouseWheel", "TextField_pwm_deadband_TextChange",
+                                            "TextField_dac_vsp_MouseWheel",      "TextField_dac_vsp_TextChange"};
   ASSERT_GE(w.BoundHandlers().size(), 18u);
   EXPECT_EQ(std::vector<std::string>(w.BoundHandlers().begin(), w.BoundHandlers().begin() + 18), first18);
   for (const std::string& s : app().SettingsInFileOrder()) EXPECT_EQ(s, "") << "construction writes no setting";

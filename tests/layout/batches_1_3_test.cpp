@@ -22,6 +22,7 @@ struct Made {
 constexpr Made C(std::int64_t index) { return {"StaticLabel", index}; }
 constexpr Made N(std::string_view name) { return {name, kNone}; }
 
+// clang-format off
 const Made kCreationOrder[] = {
     // batch 1
     C(29), N("TextField_dac_vsn"), C(28), N("BevelButton_dac_1p"), N("BevelButton_dac_2p"),
@@ -46,6 +47,7 @@ const Made kCreationOrder[] = {
     N("Label_spi_otherstuffix"), C(38), N("Label_spi_other"), N("TextField_spi_other"), N("Listbox_spi"),
     N("Listbox_adc2"), C(39), N("RadioButton_adc2_fosc"), N("RadioButton_adc_other"),
 };
+// clang-format on
 static_assert(std::size(kCreationOrder) == 90);
 
 using Batches13 = AppFixture;
@@ -78,8 +80,8 @@ TEST_F(Batches13, CountsOfEachKind) {
     ++counts[c.Index() != kNone ? "caption" : std::string(tk::KindName(c.kind()))];
   }
   const std::map<std::string, int> expected = {
-      {"caption", 27},    {"Label", 23},   {"TextField", 7}, {"BevelButton", 12}, {"RadioButton", 11},
-      {"PopupMenu", 4},   {"Listbox", 3},  {"Canvas", 1},    {"Separator", 2},
+      {"caption", 27},  {"Label", 23},  {"TextField", 7}, {"BevelButton", 12}, {"RadioButton", 11},
+      {"PopupMenu", 4}, {"Listbox", 3}, {"Canvas", 1},    {"Separator", 2},
   };
   EXPECT_EQ(counts, expected);
 }
@@ -218,9 +220,8 @@ TEST_F(Batches13, RepresentativeControlsStandWhereTheLayoutPutsThem) {
 TEST_F(Batches13, EntriesListsAndPopupsCarryTheirMasksColumnsAndItems) {
   EXPECT_EQ(win().TextField_dac_vsn().Mask(), "#.###");
   EXPECT_EQ(win().TextField_ncoir().Mask(), "#######");
-  for (tk::TextField* f : {&win().TextField_tmr0_other(), &win().TextField_tmr1_other(),
-                           &win().TextField_tmr2_other(), &win().TextField_nco_other(),
-                           &win().TextField_spi_other()}) {
+  for (tk::TextField* f : {&win().TextField_tmr0_other(), &win().TextField_tmr1_other(), &win().TextField_tmr2_other(),
+                           &win().TextField_nco_other(), &win().TextField_spi_other()}) {
     EXPECT_EQ(f->Mask(), "#########") << f->name();
   }
   EXPECT_EQ(win().Listbox_DAC().ColumnCount(), 3);
@@ -241,8 +242,8 @@ TEST_F(Batches13, EntriesListsAndPopupsCarryTheirMasksColumnsAndItems) {
   EXPECT_EQ(win().PopupMenu_dac().Items(),
             (Items{"2", "3", "4", "5", "6", "7", "8", "9", "10", "11", "12", "13", "14", "15", "16"}));
   EXPECT_EQ(win().PopupMenu_ncopw().Items(), (Items{"1", "2", "4", "8", "16", "32", "64", "128"}));
-  for (tk::PopupMenu* p : {&win().PopupMenu_tmr2(), &win().PopupMenu_pwm(), &win().PopupMenu_dac(),
-                           &win().PopupMenu_ncopw()}) {
+  for (tk::PopupMenu* p :
+       {&win().PopupMenu_tmr2(), &win().PopupMenu_pwm(), &win().PopupMenu_dac(), &win().PopupMenu_ncopw()}) {
     EXPECT_EQ(p->ListIndex(), 0) << p->name();
   }
   EXPECT_EQ(win().Canvas_nco().Backdrop(), nullptr);

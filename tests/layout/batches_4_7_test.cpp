@@ -30,6 +30,7 @@ struct Made {
 };
 constexpr Made Cap(std::int64_t index) { return {"StaticLabel", Kind::Label, index}; }
 
+// clang-format off
 const Made kCreationOrder[] = {
     // batch 4
     {"Label_adc2_otherstuffix", Kind::Label}, Cap(40), {"Label_adc2_other", Kind::Label},
@@ -67,6 +68,7 @@ const Made kCreationOrder[] = {
     {"BevelButton_c_64M", Kind::BevelButton}, Cap(32), {"Label_c_stuffix", Kind::Label},
     {"BevelButton_c_12M", Kind::BevelButton}, {"BevelButton_c_48M", Kind::BevelButton},
 };
+// clang-format on
 static_assert(std::size(kCreationOrder) == kOurs);
 
 using Batches47 = AppFixture;
@@ -81,8 +83,8 @@ TEST_F(Batches47, ControlsStandInCreationOrderUnderTheirNamesAndKinds) {
     EXPECT_EQ(ours[i]->kind(), m.kind);
     EXPECT_EQ(ours[i]->Index(), m.index);
     // The window finds each control again under its name (and index).
-    const tk::Control* found = m.index == tk::kNoIndex ? win().ControlByName(m.name)
-                                                        : win().ControlByNameIndex(m.name, m.index);
+    const tk::Control* found =
+        m.index == tk::kNoIndex ? win().ControlByName(m.name) : win().ControlByNameIndex(m.name, m.index);
     EXPECT_EQ(found, ours[i]);
   }
   EXPECT_EQ(win().ControlByNameIndex("StaticLabel", 66), nullptr);
@@ -100,25 +102,60 @@ TEST_F(Batches47, KindCountsPerBatch) {
     }
     return c;
   };
-  EXPECT_EQ(count(0, 30), (Counts{{"Label", 9}, {"StaticLabel", 11}, {"TextField", 6}, {"RadioButton", 2},
-                                  {"Canvas", 1}, {"Separator", 1}}));
-  EXPECT_EQ(count(30, 60), (Counts{{"Separator", 1}, {"StaticLabel", 13}, {"Label", 11}, {"PopupMenu", 1},
-                                   {"TextField", 2}, {"Canvas", 2}}));
-  EXPECT_EQ(count(60, 90), (Counts{{"PopupMenu", 4}, {"StaticLabel", 9}, {"TextField", 2}, {"Label", 7},
-                                   {"RadioButton", 3}, {"CheckBox", 1}, {"BevelButton", 4}}));
+  EXPECT_EQ(
+      count(0, 30),
+      (Counts{
+          {"Label", 9}, {"StaticLabel", 11}, {"TextField", 6}, {"RadioButton", 2}, {"Canvas", 1}, {"Separator", 1}}));
+  EXPECT_EQ(
+      count(30, 60),
+      (Counts{
+          {"Separator", 1}, {"StaticLabel", 13}, {"Label", 11}, {"PopupMenu", 1}, {"TextField", 2}, {"Canvas", 2}}));
+  EXPECT_EQ(count(60, 90), (Counts{{"PopupMenu", 4},
+                                   {"StaticLabel", 9},
+                                   {"TextField", 2},
+                                   {"Label", 7},
+                                   {"RadioButton", 3},
+                                   {"CheckBox", 1},
+                                   {"BevelButton", 4}}));
   EXPECT_EQ(count(90, 97), (Counts{{"BevelButton", 5}, {"StaticLabel", 1}, {"Label", 1}}));
 }
 
 TEST_F(Batches47, CaptionTexts) {
   const std::map<std::int64_t, std::string> texts = {
-      {40, "="}, {41, "ADC acquisition:"}, {42, "ADC precharge:"}, {43, "="}, {44, "="}, {45, "\u2211"},
-      {46, "PWM clock source:"}, {47, "="}, {48, "PWM clock prescaler:"}, {49, "PWM clock:"},
-      {50, "PWM period register:"}, {51, "PWM frequency:"}, {52, "PWM period:"}, {53, "PWM mode:"}, {54, "P1:"},
-      {55, "P2:"}, {56, "SaP1 active:"}, {57, "SaP1 passive:"}, {58, "SaP1 duty cycle ratio:"},
-      {59, "SaP2 active:"}, {60, "SaP2 passive:"}, {61, "SaP2 duty cycle ratio:"}, {62, "PWM bit time:"},
-      {63, "Mode:"}, {64, "Prescaler:"}, {65, "Postscaler:"}, {67, "Prescaler:"}, {68, "Preload:"},
-      {69, "Interrupt frequency:"}, {70, "Interrupt period:"}, {71, "Preload:"}, {72, "Interrupt frequency:"},
-      {73, "Interrupt period:"}, {32, "="},
+      {40, "="},
+      {41, "ADC acquisition:"},
+      {42, "ADC precharge:"},
+      {43, "="},
+      {44, "="},
+      {45, "\u2211"},
+      {46, "PWM clock source:"},
+      {47, "="},
+      {48, "PWM clock prescaler:"},
+      {49, "PWM clock:"},
+      {50, "PWM period register:"},
+      {51, "PWM frequency:"},
+      {52, "PWM period:"},
+      {53, "PWM mode:"},
+      {54, "P1:"},
+      {55, "P2:"},
+      {56, "SaP1 active:"},
+      {57, "SaP1 passive:"},
+      {58, "SaP1 duty cycle ratio:"},
+      {59, "SaP2 active:"},
+      {60, "SaP2 passive:"},
+      {61, "SaP2 duty cycle ratio:"},
+      {62, "PWM bit time:"},
+      {63, "Mode:"},
+      {64, "Prescaler:"},
+      {65, "Postscaler:"},
+      {67, "Prescaler:"},
+      {68, "Preload:"},
+      {69, "Interrupt frequency:"},
+      {70, "Interrupt period:"},
+      {71, "Preload:"},
+      {72, "Interrupt frequency:"},
+      {73, "Interrupt period:"},
+      {32, "="},
   };
   for (const auto& [index, text] : texts) {
     SCOPED_TRACE(index);
@@ -132,9 +169,10 @@ TEST_F(Batches47, CaptionTexts) {
     // Each index once in the whole window.
     const auto& all = win().Controls();
     const std::int64_t wanted = index;
-    EXPECT_EQ(std::count_if(all.begin(), all.end(),
-                            [wanted](const tk::Control* c) { return c->name() == "StaticLabel" && c->Index() == wanted; }),
-              1);
+    EXPECT_EQ(
+        std::count_if(all.begin(), all.end(),
+                      [wanted](const tk::Control* c) { return c->name() == "StaticLabel" && c->Index() == wanted; }),
+        1);
   }
 }
 
@@ -149,6 +187,7 @@ struct Placed {
 };
 constexpr std::uint8_t L = 1, T = 2, R = 4, B = 8;
 
+// clang-format off
 const Placed kPlaced[] = {
     {"Label_adc2_otherstuffix", tk::kNoIndex, {622, 53, 35, 20}, L | T, 10, 4},
     {"StaticLabel", 45, {386, 338, 20, 20}, L | B, 10, 16},
@@ -181,6 +220,7 @@ const Placed kPlaced[] = {
     {"Label_c_stuffix", tk::kNoIndex, {251, 391, 35, 20}, L | B, 0, 17},
     {"BevelButton_c_12M", tk::kNoIndex, {260, 423, 50, 22}, L | B, 0, 18},
 };
+// clang-format on
 
 tk::Control* Find(WinApp& w, const char* name, std::int64_t index) {
   return index == tk::kNoIndex ? w.ControlByName(name) : w.ControlByNameIndex(name, index);
@@ -285,9 +325,9 @@ TEST_F(Batches47, EntriesLabelsAndChoicesShowTheirDesignValues) {
   EXPECT_EQ(win().PopupMenu_tmr0_prescaler().Items(), prescalers);
   EXPECT_EQ(win().PopupMenu_tmr0_postscaler().Items(), postscalers);
   EXPECT_EQ(win().PopupMenu_tmr1_prescaler().Items(), (Items{"1:1", "1:2", "1:4", "1:8"}));
-  for (tk::PopupMenu* p : {&win().PopupMenu_pwm2_mode(), &win().PopupMenu_tmr0_mode(),
-                           &win().PopupMenu_tmr0_prescaler(), &win().PopupMenu_tmr0_postscaler(),
-                           &win().PopupMenu_tmr1_prescaler()}) {
+  for (tk::PopupMenu* p :
+       {&win().PopupMenu_pwm2_mode(), &win().PopupMenu_tmr0_mode(), &win().PopupMenu_tmr0_prescaler(),
+        &win().PopupMenu_tmr0_postscaler(), &win().PopupMenu_tmr1_prescaler()}) {
     EXPECT_EQ(p->ListIndex(), 0) << p->name();
   }
 
@@ -310,26 +350,58 @@ TEST_F(Batches47, EntriesLabelsAndChoicesShowTheirDesignValues) {
 TEST_F(Batches47, HandlersAreBoundInTableOrder) {
   const std::vector<std::string> expected = {
       // batch 4
-      "TextField_adc2_other_TextChange", "TextField_adc2_other_MouseWheel", "TextField_adc2_acq_MouseWheel",
-      "TextField_adc2_acq_TextChange", "TextField_adc2_pre_MouseWheel", "TextField_adc2_pre_TextChange",
-      "RadioButton_pwm2_fosc_Action", "RadioButton_pwm2_other_Action", "TextField_pwm2_other_TextChange",
-      "TextField_pwm2_other_MouseWheel", "TextField_pwm2_prescaler_MouseWheel", "TextField_pwm2_prescaler_TextChange",
-      "TextField_pwm2_periodreg_MouseWheel", "TextField_pwm2_periodreg_TextChange",
+      "TextField_adc2_other_TextChange",
+      "TextField_adc2_other_MouseWheel",
+      "TextField_adc2_acq_MouseWheel",
+      "TextField_adc2_acq_TextChange",
+      "TextField_adc2_pre_MouseWheel",
+      "TextField_adc2_pre_TextChange",
+      "RadioButton_pwm2_fosc_Action",
+      "RadioButton_pwm2_other_Action",
+      "TextField_pwm2_other_TextChange",
+      "TextField_pwm2_other_MouseWheel",
+      "TextField_pwm2_prescaler_MouseWheel",
+      "TextField_pwm2_prescaler_TextChange",
+      "TextField_pwm2_periodreg_MouseWheel",
+      "TextField_pwm2_periodreg_TextChange",
       // batch 5
-      "PopupMenu_pwm2_mode_Change", "PopupMenu_pwm2_mode_MouseWheel", "PopupMenu_pwm2_mode_Open",
-      "TextField_pwm2_p1_MouseWheel", "TextField_pwm2_p1_TextChange", "TextField_pwm2_p2_MouseWheel",
+      "PopupMenu_pwm2_mode_Change",
+      "PopupMenu_pwm2_mode_MouseWheel",
+      "PopupMenu_pwm2_mode_Open",
+      "TextField_pwm2_p1_MouseWheel",
+      "TextField_pwm2_p1_TextChange",
+      "TextField_pwm2_p2_MouseWheel",
       "TextField_pwm2_p2_TextChange",
       // batch 6
-      "PopupMenu_tmr0_mode_Change", "PopupMenu_tmr0_mode_MouseWheel", "PopupMenu_tmr0_mode_Open",
-      "PopupMenu_tmr0_prescaler_Change", "PopupMenu_tmr0_prescaler_MouseWheel", "PopupMenu_tmr0_prescaler_Open",
-      "PopupMenu_tmr0_postscaler_Change", "PopupMenu_tmr0_postscaler_MouseWheel", "PopupMenu_tmr0_postscaler_Open",
-      "PopupMenu_tmr1_prescaler_Change", "PopupMenu_tmr1_prescaler_MouseWheel", "PopupMenu_tmr1_prescaler_Open",
-      "TextField_tmr0_preload_TextChange", "TextField_tmr0_preload_MouseWheel", "RadioButton_tmr1_fosc_Action",
-      "RadioButton_tmr1_other_Action", "RadioButton_tmr1_fosc4_Action", "TextField_tmr1_preload_TextChange",
-      "TextField_tmr1_preload_MouseWheel", "CheckBox_c_All_Action", "BevelButton_c_1M_Action",
-      "BevelButton_c_2M_Action", "BevelButton_c_4M_Action", "BevelButton_c_8M_Action",
+      "PopupMenu_tmr0_mode_Change",
+      "PopupMenu_tmr0_mode_MouseWheel",
+      "PopupMenu_tmr0_mode_Open",
+      "PopupMenu_tmr0_prescaler_Change",
+      "PopupMenu_tmr0_prescaler_MouseWheel",
+      "PopupMenu_tmr0_prescaler_Open",
+      "PopupMenu_tmr0_postscaler_Change",
+      "PopupMenu_tmr0_postscaler_MouseWheel",
+      "PopupMenu_tmr0_postscaler_Open",
+      "PopupMenu_tmr1_prescaler_Change",
+      "PopupMenu_tmr1_prescaler_MouseWheel",
+      "PopupMenu_tmr1_prescaler_Open",
+      "TextField_tmr0_preload_TextChange",
+      "TextField_tmr0_preload_MouseWheel",
+      "RadioButton_tmr1_fosc_Action",
+      "RadioButton_tmr1_other_Action",
+      "RadioButton_tmr1_fosc4_Action",
+      "TextField_tmr1_preload_TextChange",
+      "TextField_tmr1_preload_MouseWheel",
+      "CheckBox_c_All_Action",
+      "BevelButton_c_1M_Action",
+      "BevelButton_c_2M_Action",
+      "BevelButton_c_4M_Action",
+      "BevelButton_c_8M_Action",
       // batch 7
-      "BevelButton_c_16M_Action", "BevelButton_c_32M_Action", "BevelButton_c_64M_Action", "BevelButton_c_12M_Action",
+      "BevelButton_c_16M_Action",
+      "BevelButton_c_32M_Action",
+      "BevelButton_c_64M_Action",
+      "BevelButton_c_12M_Action",
       "BevelButton_c_48M_Action",
   };
   ASSERT_EQ(expected.size(), 14u + 7u + 24u + 5u);

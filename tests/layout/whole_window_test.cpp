@@ -92,7 +92,7 @@ TEST_F(WholeWindow, HandlersBoundInTableOrder) {
 // control is missing or of another kind throws.
 TEST_F(WholeWindow, EveryAccessorFindsItsControlOfItsKind) {
   int checked = 0;
-#define ORV_CONTROL(K, N)            \
+#define ORV_CONTROL(K, N)           \
   EXPECT_NO_THROW(win().N()) << #N; \
   ++checked;
 #include "window/controls.def"

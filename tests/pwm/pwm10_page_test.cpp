@@ -49,12 +49,8 @@ std::vector<pwm10::Row> PlanRows(std::int64_t set_index, std::uint32_t fosc) {
   std::vector<pwm10::Row> rows;
   for (const pwm10::PlanLine& line : pwm10::TablePlan(set_index)) {
     switch (line.line) {
-      case pwm10::Line::Heading:
-        rows.push_back(pwm10::Heading());
-        break;
-      case pwm10::Line::Blank:
-        rows.push_back(pwm10::Row{});
-        break;
+      case pwm10::Line::Heading: rows.push_back(pwm10::Heading()); break;
+      case pwm10::Line::Blank: rows.push_back(pwm10::Row{}); break;
       case pwm10::Line::Group:
         for (std::uint16_t pr = 0; pr < pwm10::kGroupRows; ++pr) {
           rows.push_back(pwm10::PeriodRow(fosc, line.prescaler, pr));

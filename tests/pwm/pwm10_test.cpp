@@ -46,30 +46,29 @@ TEST_P(PeriodRowTest, Cells) {
   EXPECT_EQ(row[3], (ListCell{c.period, kCellAlignRight, false}));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Pwm10, PeriodRowTest,
-    ::testing::Values(
-        // Fosc 8 MHz: 2e6 / (p (PR + 1)) Hz. Seven integer digits under a mask of six.
-        RowCase{8000000, 1, 0, "1:1", "0", "2 000 000.000000", "500.000000 ns"},
-        RowCase{8000000, 1, 255, "1:1", "255", "7 812.500000", "128.000000" + kMicro},
-        // 1 us: two steps leave exactly 1, so no third step to 1000 ns.
-        RowCase{8000000, 2, 0, "1:2", "0", "1 000 000.000000", "1.000000" + kMicro},
-        RowCase{8000000, 16, 255, "1:16", "255", "488.281250", "2.048000 ms"},
-        // 61.03515625 Hz; 2^14 / 1e6 s.
-        RowCase{8000000, 128, 255, "1:128", "255", "61.035156", "16.384000 ms"},
-        // 2e6 / 4 / 101 = 4950.4950495... Hz; 404 / 2e6 s (Python).
-        RowCase{8000000, 4, 100, "1:4", "100", "4 950.495050", "202.000000" + kMicro},
-        // The smallest Fosc the table is built with: 0.25 Hz and 4 s.
-        RowCase{1, 1, 0, "1:1", "0", "0.250000", "4.000000 s"},
-        // 1 / 128 = 0.0078125 Hz exactly, a tie at the sixth decimal: to even.
-        RowCase{1, 1, 31, "1:1", "31", "0.007812", "128.000000 s"},
-        // 1 / 131072 Hz; 131072 s is past 1000 s: kilo-seconds.
-        RowCase{1, 128, 255, "1:128", "255", "0.000008", "131.072000 ks"},
-        // The largest nine-digit Fosc: nine integer digits, and just over 4 ns.
-        RowCase{999999999, 1, 0, "1:1", "0", "249 999 999.750000", "4.000000 ns"},
-        // 999999999 / 4 / 128 / 255 Hz (Python).
-        RowCase{999999999, 128, 254, "1:128", "254", "7 659.313718", "130.560000" + kMicro}),
-    CaseName);
+INSTANTIATE_TEST_SUITE_P(Pwm10, PeriodRowTest,
+                         ::testing::Values(
+                             // Fosc 8 MHz: 2e6 / (p (PR + 1)) Hz. Seven integer digits under a mask of six.
+                             RowCase{8000000, 1, 0, "1:1", "0", "2 000 000.000000", "500.000000 ns"},
+                             RowCase{8000000, 1, 255, "1:1", "255", "7 812.500000", "128.000000" + kMicro},
+                             // 1 us: two steps leave exactly 1, so no third step to 1000 ns.
+                             RowCase{8000000, 2, 0, "1:2", "0", "1 000 000.000000", "1.000000" + kMicro},
+                             RowCase{8000000, 16, 255, "1:16", "255", "488.281250", "2.048000 ms"},
+                             // 61.03515625 Hz; 2^14 / 1e6 s.
+                             RowCase{8000000, 128, 255, "1:128", "255", "61.035156", "16.384000 ms"},
+                             // 2e6 / 4 / 101 = 4950.4950495... Hz; 404 / 2e6 s (Python).
+                             RowCase{8000000, 4, 100, "1:4", "100", "4 950.495050", "202.000000" + kMicro},
+                             // The smallest Fosc the table is built with: 0.25 Hz and 4 s.
+                             RowCase{1, 1, 0, "1:1", "0", "0.250000", "4.000000 s"},
+                             // 1 / 128 = 0.0078125 Hz exactly, a tie at the sixth decimal: to even.
+                             RowCase{1, 1, 31, "1:1", "31", "0.007812", "128.000000 s"},
+                             // 1 / 131072 Hz; 131072 s is past 1000 s: kilo-seconds.
+                             RowCase{1, 128, 255, "1:128", "255", "0.000008", "131.072000 ks"},
+                             // The largest nine-digit Fosc: nine integer digits, and just over 4 ns.
+                             RowCase{999999999, 1, 0, "1:1", "0", "249 999 999.750000", "4.000000 ns"},
+                             // 999999999 / 4 / 128 / 255 Hz (Python).
+                             RowCase{999999999, 128, 254, "1:128", "254", "7 659.313718", "130.560000" + kMicro}),
+                         CaseName);
 
 TEST(Pwm10Heading, FourCentredTitles) {
   const Row row = Heading();
@@ -91,12 +90,8 @@ std::vector<LaidRow> LayOut(std::int64_t set_index) {
   std::vector<LaidRow> rows;
   for (const PlanLine& line : TablePlan(set_index)) {
     switch (line.line) {
-      case Line::Heading:
-        rows.push_back({'H'});
-        break;
-      case Line::Blank:
-        rows.push_back({'B'});
-        break;
+      case Line::Heading: rows.push_back({'H'}); break;
+      case Line::Blank: rows.push_back({'B'}); break;
       case Line::Group:
         for (int pr = 0; pr < 256; ++pr) rows.push_back({'G', line.prescaler, pr});
         break;
@@ -199,7 +194,7 @@ TEST(Pwm10DeadTime, FourOscillatorPeriodsPerCountFromSecondsDown) {
   EXPECT_EQ(DeadTimeText(999999999, 127), "508.000001 ns");
   EXPECT_EQ(DeadTimeText(4, 1), "1.000000 s");
   EXPECT_EQ(DeadTimeText(4000000, 1), "1.000000" + kMicro);  // exactly 1 is not below 1
-  EXPECT_EQ(DeadTimeText(1, 127), "508.000000 s");            // no step upwards
+  EXPECT_EQ(DeadTimeText(1, 127), "508.000000 s");           // no step upwards
   EXPECT_EQ(DeadTimeText(8000000, 0), "0.000000 ns");
   EXPECT_EQ(DeadTimeText(0, 1), "inf s");
   EXPECT_EQ(DeadTimeText(0, 0), "nan s");
@@ -214,8 +209,8 @@ struct DutyCase {
 
 TEST(Pwm10DutyRegisters, SplitIntoHighByteAndLowBits) {
   const DutyCase cases[] = {
-      {1023, "0xFF", "0x03", "0x03FF"}, {0, "0x00", "0x00", "0x0000"}, {1, "0x00", "0x01", "0x0001"},
-      {4, "0x01", "0x00", "0x0004"},    {63, "0x0F", "0x03", "0x003F"}, {64, "0x10", "0x00", "0x0040"},
+      {1023, "0xFF", "0x03", "0x03FF"}, {0, "0x00", "0x00", "0x0000"},   {1, "0x00", "0x01", "0x0001"},
+      {4, "0x01", "0x00", "0x0004"},    {63, "0x0F", "0x03", "0x003F"},  {64, "0x10", "0x00", "0x0040"},
       {100, "0x19", "0x00", "0x0064"},  {255, "0x3F", "0x03", "0x00FF"}, {512, "0x80", "0x00", "0x0200"},
       {1000, "0xFA", "0x00", "0x03E8"},
   };

@@ -120,7 +120,6 @@ class Pwm16Page : public AppFixture {
   void Type(tk::TextField& field, const char* text) { ASSERT_TRUE(field.UserEdit(text)) << text; }
 };
 
-
 const CommonTexts kDesignCommon{"31.250000 kHz", "32.000000" + kMicro, "0.476837 Hz", "2.097152 s"};
 const Sap kDesignSap{"2.097120 s", "32.000000" + kMicro, "99.998474 %"};
 
@@ -158,10 +157,16 @@ TEST_F(Pwm16Page, OneSetOfInputsThroughTheSixModes) {
       {"156.250000 Hz", "6.400000 ms", always, {"6.336000 ms", "64.000000" + kMicro, "99.000000 %"}, false},
       {"312.500000 Hz", "3.200000 ms", never, never, false},
       {"312.500000 Hz", "3.200000 ms", never, {"32.000000" + kMicro, "3.168000 ms", "1.000000 %"}, false},
-      {"156.250000 Hz", "6.400000 ms", {"0/\u221E s", "\u221E/0 s", "0/100 %"}, {"3.200000 ms", "3.200000 ms", "50 %"},
+      {"156.250000 Hz",
+       "6.400000 ms",
+       {"0/\u221E s", "\u221E/0 s", "0/100 %"},
+       {"3.200000 ms", "3.200000 ms", "50 %"},
        true},
-      {"156.250000 Hz", "6.400000 ms", {"3.200000 ms", "3.200000 ms", "50.000000 %"},
-       {"3.168000 ms", "3.232000 ms", "49.500000 %"}, false},
+      {"156.250000 Hz",
+       "6.400000 ms",
+       {"3.200000 ms", "3.200000 ms", "50.000000 %"},
+       {"3.168000 ms", "3.232000 ms", "49.500000 %"},
+       false},
   };
   // Up through the modes and back down, so that every mode follows the
   // toggled-compare caution once.

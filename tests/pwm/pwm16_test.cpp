@@ -82,8 +82,8 @@ TEST(Pwm16Registers, ReadAsTheUnsignedBitsOfASigned32BitValue) {
     double number;
     std::uint32_t value;
   } cases[] = {
-      {65535, 65535},      {65535.9, 65535}, {-0.5, 0},           {-1, kMax},
-      {-2, kMax - 1},      {3e9, 0x80000000u}, {kNaN, 0x80000000u}, {std::numeric_limits<double>::infinity(), 0x80000000u},
+      {65535, 65535}, {65535.9, 65535},   {-0.5, 0},           {-1, kMax},
+      {-2, kMax - 1}, {3e9, 0x80000000u}, {kNaN, 0x80000000u}, {std::numeric_limits<double>::infinity(), 0x80000000u},
   };
   for (const auto& c : cases) EXPECT_EQ(RegisterValue(c.number), c.value) << c.number;
 }
@@ -109,7 +109,7 @@ void ExpectOutputs(OneOutput rule, const std::initializer_list<OutputCase>& case
 TEST(Pwm16Modes, LeftRightAligned) {
   ExpectOutputs(LeftRightAligned,
                 {
-                    {100, 99, {kInf, "0 s", "100 %"}},  // beyond the period: always on
+                    {100, 99, {kInf, "0 s", "100 %"}},                               // beyond the period: always on
                     {99, 99, {"3.168000 ms", "32.000000" + kMicro, "99.000000 %"}},  // equal: computed
                     {10, 99, {"320.000000" + kMicro, "2.880000 ms", "10.000000 %"}},
                     {0, 99, {"0.000000 ns", "3.200000 ms", "0.000000 %"}},  // a zero time in ns
@@ -124,43 +124,40 @@ TEST(Pwm16Modes, LeftRightAligned) {
 }
 
 TEST(Pwm16Modes, CenterAlignedDoublesTheTimesNotTheRatio) {
-  ExpectOutputs(CenterAligned,
-                {
-                    {100, 99, {kInf, "0 s", "100 %"}},
-                    {99, 99, {"6.336000 ms", "64.000000" + kMicro, "99.000000 %"}},
-                    {10, 99, {"640.000000" + kMicro, "5.760000 ms", "10.000000 %"}},
-                    {0, 99, {"0.000000 ns", "6.400000 ms", "0.000000 %"}},
-                    {1, 0, {kInf, "0 s", "100 %"}},
-                    {0, 0, {"0.000000 ns", "64.000000" + kMicro, "0.000000 %"}},
-                    {65535, 65535, {"4.194240 s", "64.000000" + kMicro, "99.998474 %"}},
-                    {kMax, kMax, {"274.877907 ks", "64.000000" + kMicro, "100.000000 %"}},
-                });
+  ExpectOutputs(CenterAligned, {
+                                   {100, 99, {kInf, "0 s", "100 %"}},
+                                   {99, 99, {"6.336000 ms", "64.000000" + kMicro, "99.000000 %"}},
+                                   {10, 99, {"640.000000" + kMicro, "5.760000 ms", "10.000000 %"}},
+                                   {0, 99, {"0.000000 ns", "6.400000 ms", "0.000000 %"}},
+                                   {1, 0, {kInf, "0 s", "100 %"}},
+                                   {0, 0, {"0.000000 ns", "64.000000" + kMicro, "0.000000 %"}},
+                                   {65535, 65535, {"4.194240 s", "64.000000" + kMicro, "99.998474 %"}},
+                                   {kMax, kMax, {"274.877907 ks", "64.000000" + kMicro, "100.000000 %"}},
+                               });
 }
 
 TEST(Pwm16Modes, PulsedCompareIsOneBitTimeAPeriod) {
-  ExpectOutputs(PulsedCompare,
-                {
-                    {100, 99, {"0 s", kInf, "0 %"}},  // beyond the period: never fires
-                    {99, 99, {"32.000000" + kMicro, "3.168000 ms", "1.000000 %"}},
-                    {0, 99, {"32.000000" + kMicro, "3.168000 ms", "1.000000 %"}},
-                    {1, 0, {"0 s", kInf, "0 %"}},
-                    {0, 0, {"32.000000" + kMicro, "0.000000 ns", "100.000000 %"}},
-                    // 1 / 65536 x 100 = 0.0015258...%.
-                    {65535, 65535, {"32.000000" + kMicro, "2.097120 s", "0.001526 %"}},
-                    {kMax, kMax, {"32.000000" + kMicro, "137.438953 ks", "0.000000 %"}},
-                });
+  ExpectOutputs(PulsedCompare, {
+                                   {100, 99, {"0 s", kInf, "0 %"}},  // beyond the period: never fires
+                                   {99, 99, {"32.000000" + kMicro, "3.168000 ms", "1.000000 %"}},
+                                   {0, 99, {"32.000000" + kMicro, "3.168000 ms", "1.000000 %"}},
+                                   {1, 0, {"0 s", kInf, "0 %"}},
+                                   {0, 0, {"32.000000" + kMicro, "0.000000 ns", "100.000000 %"}},
+                                   // 1 / 65536 x 100 = 0.0015258...%.
+                                   {65535, 65535, {"32.000000" + kMicro, "2.097120 s", "0.001526 %"}},
+                                   {kMax, kMax, {"32.000000" + kMicro, "137.438953 ks", "0.000000 %"}},
+                               });
 }
 
 TEST(Pwm16Modes, ToggledCompareHalvesThePeriodOrCautions) {
-  ExpectOutputs(ToggledCompare,
-                {
-                    {100, 99, {"0/\u221E s", "\u221E/0 s", "0/100 %", true}},
-                    {99, 99, {"3.200000 ms", "3.200000 ms", "50 %"}},
-                    {0, 99, {"3.200000 ms", "3.200000 ms", "50 %"}},
-                    {65535, 65535, {"2.097152 s", "2.097152 s", "50 %"}},
-                    {kMax, kMax, {"137.438953 ks", "137.438953 ks", "50 %"}},
-                    {kMax, 65535, {"0/\u221E s", "\u221E/0 s", "0/100 %", true}},
-                });
+  ExpectOutputs(ToggledCompare, {
+                                    {100, 99, {"0/\u221E s", "\u221E/0 s", "0/100 %", true}},
+                                    {99, 99, {"3.200000 ms", "3.200000 ms", "50 %"}},
+                                    {0, 99, {"3.200000 ms", "3.200000 ms", "50 %"}},
+                                    {65535, 65535, {"2.097152 s", "2.097152 s", "50 %"}},
+                                    {kMax, kMax, {"137.438953 ks", "137.438953 ks", "50 %"}},
+                                    {kMax, 65535, {"0/\u221E s", "\u221E/0 s", "0/100 %", true}},
+                                });
 }
 
 TEST(Pwm16Modes, PushPullNeverAboveHalf) {

@@ -6,8 +6,8 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <vector>
 #include <string>
+#include <vector>
 
 #include <QAbstractButton>
 #include <QFontMetrics>
@@ -16,8 +16,8 @@
 #include <QMargins>
 #include <QMenuBar>
 #include <QScreen>
-#include <QWindow>
 #include <QTimer>
+#include <QWindow>
 
 #include "app/app.h"
 #include "test_window.h"

@@ -97,7 +97,7 @@ TEST_F(RealEntries, BackspaceInAnEntryWhoseTextDoesNotFitItsMask) {
   EXPECT_EQ(edit.text(), QStringLiteral("-0."));
   EXPECT_EQ(field.Text(), "-0.");
   EXPECT_EQ(orv::global::App().p_dac_vsn, "-0.");
-  QTest::keyClick(&edit, Qt::Key_2);  // a digit after the point the mask has
+  QTest::keyClick(&edit, Qt::Key_2);      // a digit after the point the mask has
   QTest::keyClick(&edit, Qt::Key_Minus);  // never a sign
   EXPECT_EQ(edit.text(), QStringLiteral("-0.2"));
   EXPECT_EQ(field.Text(), "-0.2");

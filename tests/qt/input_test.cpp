@@ -1,6 +1,7 @@
 // User input through the real widgets reaches the same handlers as the
 // toolkit's headless user actions, exactly once; writes from code update the
 // widgets without raising a second event; errors reach the report.
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
@@ -9,7 +10,6 @@
 #include <QTabWidget>
 #include <QTableView>
 #include <QTimer>
-#include <QApplication>
 
 #include "test_window.h"
 #include "toolkit/errors.h"

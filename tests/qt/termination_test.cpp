@@ -49,9 +49,9 @@ std::string Literally(const std::string& text) {
 struct Case {
   const char* name;
   int signal;
-  int signals_sent;   // a second one while the windows close ends the program at once
-  bool unwritable;    // a file where the preferences folder should be
-  bool to_the_box;    // the user closed the window, and the signals reach the box with its report
+  int signals_sent;  // a second one while the windows close ends the program at once
+  bool unwritable;   // a file where the preferences folder should be
+  bool to_the_box;   // the user closed the window, and the signals reach the box with its report
 };
 
 void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
@@ -84,8 +84,8 @@ class MessageBoxWatch final : public QObject {
 void TypeThenSignal(const tk::qt::QtFrontEnd& front, const Case& c) {
   tk::qt::WindowHost* host = front.HostFor(orv::global::WinApp());
   if (host == nullptr || !host->isVisible()) {
-    QMetaObject::invokeMethod(QCoreApplication::instance(), [&front, &c] { TypeThenSignal(front, c); },
-                              Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        QCoreApplication::instance(), [&front, &c] { TypeThenSignal(front, c); }, Qt::QueuedConnection);
     return;
   }
   auto* entry = qobject_cast<QLineEdit*>(host->WidgetFor(orv::global::WinApp().TextField_c_fosc()));
@@ -111,8 +111,8 @@ void TypeThenSignal(const tk::qt::QtFrontEnd& front, const Case& c) {
   int status = 0;
   {
     tk::qt::QtFrontEnd front;
-    QMetaObject::invokeMethod(QCoreApplication::instance(), [&front, &c] { TypeThenSignal(front, c); },
-                              Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        QCoreApplication::instance(), [&front, &c] { TypeThenSignal(front, c); }, Qt::QueuedConnection);
     status = orv::RunApplication(front, &tk::qt::QtFrontEnd::RunEventLoop);
   }
   orv::DestroyAppInstance();

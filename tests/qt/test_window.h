@@ -57,8 +57,8 @@ class TestWindow : public tk::Window {
   int tab_changes = 0;
   int moved = 0;
   int resized = 0;
-  std::function<void()> push_action;                       // runs in the button's handler
-  std::function<void(std::int64_t)> paint_hook;           // runs in the list's paint handler
+  std::function<void()> push_action;             // runs in the button's handler
+  std::function<void(std::int64_t)> paint_hook;  // runs in the list's paint handler
 
   tk::TabPanel* tabs = nullptr;
   tk::RadioButton* radio_a = nullptr;

@@ -8,21 +8,21 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QIcon>
-#include <QProxyStyle>
-#include <QStyle>
-#include <QImage>
-#include <QCoreApplication>
-#include <QMouseEvent>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFontMetrics>
+#include <QIcon>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMouseEvent>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableView>
@@ -107,7 +107,7 @@ TEST_F(QtWindowTest, ACanvasShowsItsBackdropPicture) {
 
 TEST_F(QtWindowTest, ControlsOnAPageAreShownOnlyWhileItIsSelected) {
   EXPECT_TRUE(widget<QRadioButton>(*win_->radio_a).isVisible());
-  EXPECT_EQ(host().WidgetFor(*win_->unit), nullptr);  // made when its page is first shown
+  EXPECT_EQ(host().WidgetFor(*win_->unit), nullptr);         // made when its page is first shown
   EXPECT_TRUE(widget<QLineEdit>(*win_->field).isVisible());  // on the window itself
 
   auto& bar = *widget<QTabWidget>(*win_->tabs).tabBar();
@@ -280,7 +280,6 @@ class MenuWindowTest : public QtWindowTest {
     return nullptr;
   }
 
-
  public:
   bool CloseChosen(std::int64_t index) {
     closes_chosen_.push_back(index);
@@ -329,8 +328,7 @@ TEST_F(MenuWindowTest, PositionIsTheContentAreaSoItDoesNotDrift) {
 }
 
 TEST_F(MenuWindowTest, ChoosingCloseWindowEndsTheApplicationOnce) {
-  app_->AddMenuHandler("CloseItem",
-                       tk::Delegate<bool(std::int64_t)>::Bind<&MenuWindowTest::CloseChosen>(this));
+  app_->AddMenuHandler("CloseItem", tk::Delegate<bool(std::int64_t)>::Bind<&MenuWindowTest::CloseChosen>(this));
   Action("File", "Close Window")->trigger();
   ProcessEvents();
   EXPECT_EQ(closes_chosen_, std::vector<std::int64_t>{0});

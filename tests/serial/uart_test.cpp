@@ -134,8 +134,8 @@ TEST(UartTable, ModeBlocks) {
       {94, {"BRGS=1"}, "UxBRGH", "UxBRGL", 4, 65535},
   };
   const Block all_off[] = {all_on[3], all_on[5]};
-  const std::int64_t rates[] = {300, 600, 1200, 1800, 2400, 3600, 4800, 7200, 9600, 14400, 19200, 28800, 38400,
-                                57600, 115200};
+  const std::int64_t rates[] = {300,  600,   1200,  1800,  2400,  3600,  4800,  7200,
+                                9600, 14400, 19200, 28800, 38400, 57600, 115200};
 
   const auto check = [&](const std::vector<PlanLine>& plan, const Block& b, std::size_t first) {
     SCOPED_TRACE(first);

@@ -68,9 +68,9 @@ TEST_F(Timer0Page, OtherEntryEchoesItsFrequency) {
     const char* unit;
   };
   const Case cases[] = {
-      {"999", "999.000000", "Hz"},          {"1000", "1.000000", "kHz"},   {"999999", "999.999000", "kHz"},
-      {"1000000", "1.000000", "MHz"},       {"8000000", "8.000000", "MHz"}, {"999999999", "999.999999", "MHz"},
-      {"", "0.000000", "Hz"},               {"0", "0.000000", "Hz"},
+      {"999", "999.000000", "Hz"},    {"1000", "1.000000", "kHz"},    {"999999", "999.999000", "kHz"},
+      {"1000000", "1.000000", "MHz"}, {"8000000", "8.000000", "MHz"}, {"999999999", "999.999999", "MHz"},
+      {"", "0.000000", "Hz"},         {"0", "0.000000", "Hz"},
   };
   for (const Case& c : cases) {
     ASSERT_TRUE(Other().UserEdit(c.text)) << c.text;
@@ -259,8 +259,8 @@ TEST_F(Timer0Page, ListEqualsThePureRows) {
   EXPECT_TRUE(ListIs(Calculate(), PlanRows(32768)));
 }
 
-void ExpectCell(tk::Listbox& list, std::int64_t row, std::int64_t column, const std::string& text,
-                std::int64_t align, bool bold = false) {
+void ExpectCell(tk::Listbox& list, std::int64_t row, std::int64_t column, const std::string& text, std::int64_t align,
+                bool bold = false) {
   EXPECT_EQ(list.Cell(row, column), text) << row << "," << column;
   EXPECT_EQ(list.CellAlignment(row, column), align) << row << "," << column;
   EXPECT_EQ(list.CellBold(row, column), bold) << row << "," << column;

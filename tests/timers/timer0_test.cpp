@@ -76,8 +76,12 @@ INSTANTIATE_TEST_SUITE_P(
         LegacyCase{2e6, 1, 8, "8 bit", "1:1", {"7 812.500000", std::string("128.000000") + kMicro, "500.000000 ns"}},
         LegacyCase{2e6, 8, 8, "8 bit", "1:8", {"976.562500", "1.024000 ms", std::string("4.000000") + kMicro}},
         // A whole microsecond stays in microseconds, not 1000 ns.
-        LegacyCase{2e6, 2, 8, "8 bit", "1:2", {"3 906.250000", std::string("256.000000") + kMicro,
-                                              std::string("1.000000") + kMicro}},
+        LegacyCase{2e6,
+                   2,
+                   8,
+                   "8 bit",
+                   "1:2",
+                   {"3 906.250000", std::string("256.000000") + kMicro, std::string("1.000000") + kMicro}},
         LegacyCase{2e6, 256, 8, "8 bit", "1:256", {"30.517578", "32.768000 ms", std::string("128.000000") + kMicro}},
         LegacyCase{2e6, 1, 16, "16 bit", "1:1", {"30.517578", "32.768000 ms", "500.000000 ns"}},
         // 2e6 / 2^24 = 0.11920928955 Hz; 2^24 / 2e6 = 8.388608 s.
@@ -124,16 +128,25 @@ TEST_P(NewRowTest, Cells) {
 INSTANTIATE_TEST_SUITE_P(
     Timer0, NewRowTest,
     ::testing::Values(
-        NewCase{2e6, 1, 1, 8, "8 bit", "1:1", "1:1", {"7 812.500000", std::string("128.000000") + kMicro, "500.000000 ns"}},
+        NewCase{
+            2e6, 1, 1, 8, "8 bit", "1:1", "1:1", {"7 812.500000", std::string("128.000000") + kMicro, "500.000000 ns"}},
         // 2e6 / (16 * 256 * 256) = 1.9073486 Hz; 1/f = 0.524288 s.
-        NewCase{2e6, 256, 16, 8, "8 bit", "1:256", "1:16", {"1.907349", "524.288000 ms", std::string("128.000000") + kMicro}},
+        NewCase{2e6,
+                256,
+                16,
+                8,
+                "8 bit",
+                "1:256",
+                "1:16",
+                {"1.907349", "524.288000 ms", std::string("128.000000") + kMicro}},
         // 16 * 65536 * 32768 = 2^35 passes 32 bits: 2^35 / 2e6 = 17179.869184 s.
         NewCase{2e6, 32768, 16, 16, "16 bit", "1:32768", "1:16", {"0.000058", "17.179869 ks", "16.384000 ms"}},
         // 2^35 s = 34359.738368 Ms: no unit above Ms.
         NewCase{1, 32768, 16, 16, "16 bit", "1:32768", "1:16", {"0.000000", "34359.738368 Ms", "32.768000 ks"}},
         NewCase{999999999, 1, 1, 8, "8 bit", "1:1", "1:1", {"3 906 249.996094", "256.000000 ns", "1.000000 ns"}},
         // Every whole postscaler divides, not only powers of two; the bit time ignores it.
-        NewCase{2e6, 1, 3, 8, "8 bit", "1:1", "1:3", {"2 604.166667", std::string("384.000000") + kMicro, "500.000000 ns"}},
+        NewCase{
+            2e6, 1, 3, 8, "8 bit", "1:1", "1:3", {"2 604.166667", std::string("384.000000") + kMicro, "500.000000 ns"}},
         NewCase{2e6, 1, 16, 8, "8 bit", "1:1", "1:16", {"488.281250", "2.048000 ms", "500.000000 ns"}},
         NewCase{0, 1, 1, 8, "8 bit", "1:1", "1:1", {"0.000000", "inf Ms", "inf Ms"}}),
     CaseName<NewCase>);
@@ -266,8 +279,8 @@ struct TimingCase {
 };
 
 void PrintTo(const TimingCase& c, std::ostream* os) {
-  *os << "clock " << c.clock << ", 1:" << c.prescaler << ", 1:" << c.postscaler << ", mode " << c.mode
-      << ", preload " << c.preload;
+  *os << "clock " << c.clock << ", 1:" << c.prescaler << ", 1:" << c.postscaler << ", mode " << c.mode << ", preload "
+      << c.preload;
 }
 
 class Timer0TimingTest : public ::testing::TestWithParam<TimingCase> {};
@@ -279,31 +292,30 @@ TEST_P(Timer0TimingTest, Texts) {
   EXPECT_EQ(t.period, c.period);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Timer0, Timer0TimingTest,
-    ::testing::Values(
-        // The page's design state: 2 MHz, 8 bit, 1:1, 1:1, preload 0.
-        TimingCase{2e6, 1, 1, 0, 0, "7 812.500000 Hz", std::string("128.000000") + kMicro},
-        // One count to overflow.
-        TimingCase{2e6, 1, 1, 0, 255, "2 000 000.000000 Hz", "500.000000 ns"},
-        TimingCase{2e6, 1, 1, 1, 65535, "2 000 000.000000 Hz", "500.000000 ns"},
-        // 2e6 / 256 / 16 / 65536 = 0.0074505806 Hz; 2^28 / 2e6 = 134.217728 s.
-        TimingCase{2e6, 256, 16, 1, 0, "0.007451 Hz", "134.217728 s"},
-        // Fosc 32 MHz: 8e6 / 8 / 10 / (65536 - 3036) = 1.6 Hz.
-        TimingCase{8e6, 8, 10, 1, 3036, "1.600000 Hz", "625.000000 ms"},
-        TimingCase{2e6, 1, 3, 0, 0, "2 604.166667 Hz", std::string("384.000000") + kMicro},
-        TimingCase{2e6, 2, 1, 0, 0, "3 906.250000 Hz", std::string("256.000000") + kMicro},
-        TimingCase{2e6, 2, 16, 0, 0, "244.140625 Hz", "4.096000 ms"},
-        TimingCase{2e6, 1, 1, -1, 0, "30.517578 Hz", "32.768000 ms"},
-        // A negative preload from a settings file lengthens the count: 261.
-        TimingCase{2e6, 1, 1, 0, -5, "7 662.835249 Hz", std::string("130.500000") + kMicro},
-        // 1 Hz, 1:32768, 1:16, 16 bit: 2^35 s.
-        TimingCase{1, 32768, 16, 1, 0, "0.000000 Hz", "34359.738368 Ms"},
-        // A zero clock (empty or "0" Other entry).
-        TimingCase{0, 1, 1, 0, 0, "0.000000 Hz", "inf Ms"},
-        // A pop-up with nothing selected reads a ratio of 0.
-        TimingCase{2e6, 0, 1, 0, 0, "inf Hz", "0.000000 ns"}),
-    CaseName<TimingCase>);
+INSTANTIATE_TEST_SUITE_P(Timer0, Timer0TimingTest,
+                         ::testing::Values(
+                             // The page's design state: 2 MHz, 8 bit, 1:1, 1:1, preload 0.
+                             TimingCase{2e6, 1, 1, 0, 0, "7 812.500000 Hz", std::string("128.000000") + kMicro},
+                             // One count to overflow.
+                             TimingCase{2e6, 1, 1, 0, 255, "2 000 000.000000 Hz", "500.000000 ns"},
+                             TimingCase{2e6, 1, 1, 1, 65535, "2 000 000.000000 Hz", "500.000000 ns"},
+                             // 2e6 / 256 / 16 / 65536 = 0.0074505806 Hz; 2^28 / 2e6 = 134.217728 s.
+                             TimingCase{2e6, 256, 16, 1, 0, "0.007451 Hz", "134.217728 s"},
+                             // Fosc 32 MHz: 8e6 / 8 / 10 / (65536 - 3036) = 1.6 Hz.
+                             TimingCase{8e6, 8, 10, 1, 3036, "1.600000 Hz", "625.000000 ms"},
+                             TimingCase{2e6, 1, 3, 0, 0, "2 604.166667 Hz", std::string("384.000000") + kMicro},
+                             TimingCase{2e6, 2, 1, 0, 0, "3 906.250000 Hz", std::string("256.000000") + kMicro},
+                             TimingCase{2e6, 2, 16, 0, 0, "244.140625 Hz", "4.096000 ms"},
+                             TimingCase{2e6, 1, 1, -1, 0, "30.517578 Hz", "32.768000 ms"},
+                             // A negative preload from a settings file lengthens the count: 261.
+                             TimingCase{2e6, 1, 1, 0, -5, "7 662.835249 Hz", std::string("130.500000") + kMicro},
+                             // 1 Hz, 1:32768, 1:16, 16 bit: 2^35 s.
+                             TimingCase{1, 32768, 16, 1, 0, "0.000000 Hz", "34359.738368 Ms"},
+                             // A zero clock (empty or "0" Other entry).
+                             TimingCase{0, 1, 1, 0, 0, "0.000000 Hz", "inf Ms"},
+                             // A pop-up with nothing selected reads a ratio of 0.
+                             TimingCase{2e6, 0, 1, 0, 0, "inf Hz", "0.000000 ns"}),
+                         CaseName<TimingCase>);
 
 // --- preload -----------------------------------------------------------------------
 
@@ -322,9 +334,17 @@ TEST(Timer0Preload, HexTextHasTheRegistersDigits) {
     const char* text;
   };
   const Case cases[] = {
-      {0, 0, "0x00"},     {0, 1, "0x0000"},   {7, 0, "0x07"},   {2, 0, "0x02"},
-      {25, 0, "0x19"},    {255, 0, "0xFF"},   {255, 1, "0x00FF"}, {65535, 1, "0xFFFF"},
-      {3.7, 0, "0x03"},   {0, -1, "0x0"},     {4096, 1, "0x1000"},
+      {0, 0, "0x00"},
+      {0, 1, "0x0000"},
+      {7, 0, "0x07"},
+      {2, 0, "0x02"},
+      {25, 0, "0x19"},
+      {255, 0, "0xFF"},
+      {255, 1, "0x00FF"},
+      {65535, 1, "0xFFFF"},
+      {3.7, 0, "0x03"},
+      {0, -1, "0x0"},
+      {4096, 1, "0x1000"},
       // Longer digits are never cut.
       {300, 0, "0x12C"},
   };

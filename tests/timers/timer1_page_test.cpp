@@ -100,8 +100,7 @@ TEST_F(Timer1Page, EveryChoiceIsStoredAndRecalculates) {
       // A wheel step to 1:2: 4e6 / 2 / 65536 Hz.
       {"wheel", [&] { Prescaler().UserWheel(0, 0, 0, 1); }, "2", "1", "30.517578 Hz", "32.768000 ms"},
       // The button already chosen: the same code, the same texts.
-      {"Other again", [&] { win().RadioButton_tmr1_other().UserClick(); }, "2", "1", "30.517578 Hz",
-       "32.768000 ms"},
+      {"Other again", [&] { win().RadioButton_tmr1_other().UserClick(); }, "2", "1", "30.517578 Hz", "32.768000 ms"},
   };
   for (const Step& s : steps) {
     SCOPED_TRACE(s.what);

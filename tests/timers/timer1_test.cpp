@@ -73,35 +73,34 @@ TEST_P(Timer1RowTest, Cells) {
   EXPECT_EQ(row[4], (ListCell{c.bit_time, kCellAlignRight, false}));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Timer1, Timer1RowTest,
-    ::testing::Values(
-        // 8 MHz: 8e6 / 65536 = 122.0703125 exactly, a tie at the seventh
-        // decimal, rounded to even.
-        RowCase{8e6, 1, "1:1", "122.070312", "8.192000 ms", "125.000000 ns"},
-        RowCase{8e6, 2, "1:2", "61.035156", "16.384000 ms", "250.000000 ns"},
-        RowCase{8e6, 4, "1:4", "30.517578", "32.768000 ms", "500.000000 ns"},
-        // 8 / 8e6 is the double nearest 1e-6; two scalings make it exactly 1,
-        // so it stays in microseconds.
-        RowCase{8e6, 8, "1:8", "15.258789", "65.536000 ms", "1.000000" + kMicro},
-        RowCase{2e6, 4, "1:4", "7.629395", "131.072000 ms", "2.000000" + kMicro},
-        RowCase{2e6, 8, "1:8", "3.814697", "262.144000 ms", "4.000000" + kMicro},
-        // 1 Hz, what "Calculate" makes of a zero Other clock.
-        RowCase{1, 1, "1:1", "0.000015", "65.536000 ks", "1.000000 s"},
-        RowCase{1, 8, "1:8", "0.000002", "524.288000 ks", "8.000000 s"},
-        // 0.25 Hz (Fosc 1 Hz through Fosc/4) reaches megaseconds; at 1:8 the
-        // frequency is below half a millionth.
-        RowCase{0.25, 1, "1:1", "0.000004", "262.144000 ks", "4.000000 s"},
-        RowCase{0.25, 4, "1:4", "0.000001", "1.048576 Ms", "16.000000 s"},
-        RowCase{0.25, 8, "1:8", "0.000000", "2.097152 Ms", "32.000000 s"},
-        // 999999999 / 65536 = 15258.789047...; 8 * 65536 / 999999999 s is
-        // a little above 524.288 us.
-        RowCase{999999999, 1, "1:1", "15 258.789047", "65.536000" + kMicro, "1.000000 ns"},
-        RowCase{999999999, 8, "1:8", "1 907.348631", "524.288001" + kMicro, "8.000000 ns"},
-        // A zero clock: no frequency, both times infinite, which read as " Ms".
-        RowCase{0, 1, "1:1", "0.000000", "inf Ms", "inf Ms"},
-        RowCase{0, 8, "1:8", "0.000000", "inf Ms", "inf Ms"}),
-    CaseName<RowCase>);
+INSTANTIATE_TEST_SUITE_P(Timer1, Timer1RowTest,
+                         ::testing::Values(
+                             // 8 MHz: 8e6 / 65536 = 122.0703125 exactly, a tie at the seventh
+                             // decimal, rounded to even.
+                             RowCase{8e6, 1, "1:1", "122.070312", "8.192000 ms", "125.000000 ns"},
+                             RowCase{8e6, 2, "1:2", "61.035156", "16.384000 ms", "250.000000 ns"},
+                             RowCase{8e6, 4, "1:4", "30.517578", "32.768000 ms", "500.000000 ns"},
+                             // 8 / 8e6 is the double nearest 1e-6; two scalings make it exactly 1,
+                             // so it stays in microseconds.
+                             RowCase{8e6, 8, "1:8", "15.258789", "65.536000 ms", "1.000000" + kMicro},
+                             RowCase{2e6, 4, "1:4", "7.629395", "131.072000 ms", "2.000000" + kMicro},
+                             RowCase{2e6, 8, "1:8", "3.814697", "262.144000 ms", "4.000000" + kMicro},
+                             // 1 Hz, what "Calculate" makes of a zero Other clock.
+                             RowCase{1, 1, "1:1", "0.000015", "65.536000 ks", "1.000000 s"},
+                             RowCase{1, 8, "1:8", "0.000002", "524.288000 ks", "8.000000 s"},
+                             // 0.25 Hz (Fosc 1 Hz through Fosc/4) reaches megaseconds; at 1:8 the
+                             // frequency is below half a millionth.
+                             RowCase{0.25, 1, "1:1", "0.000004", "262.144000 ks", "4.000000 s"},
+                             RowCase{0.25, 4, "1:4", "0.000001", "1.048576 Ms", "16.000000 s"},
+                             RowCase{0.25, 8, "1:8", "0.000000", "2.097152 Ms", "32.000000 s"},
+                             // 999999999 / 65536 = 15258.789047...; 8 * 65536 / 999999999 s is
+                             // a little above 524.288 us.
+                             RowCase{999999999, 1, "1:1", "15 258.789047", "65.536000" + kMicro, "1.000000 ns"},
+                             RowCase{999999999, 8, "1:8", "1 907.348631", "524.288001" + kMicro, "8.000000 ns"},
+                             // A zero clock: no frequency, both times infinite, which read as " Ms".
+                             RowCase{0, 1, "1:1", "0.000000", "inf Ms", "inf Ms"},
+                             RowCase{0, 8, "1:8", "0.000000", "inf Ms", "inf Ms"}),
+                         CaseName<RowCase>);
 
 TEST(Timer1Table, HeadingThenFourPrescalersOfOneClock) {
   // Fosc/4 at 8 MHz: its 1:1 and 1:2 rows show the times of Fosc's 1:4 and 1:8.
@@ -143,26 +142,24 @@ TEST_P(Timer1TimingTest, Texts) {
   EXPECT_EQ(t.period, c.period);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Timer1, Timer1TimingTest,
-    ::testing::Values(
-        // The page's design state, which its design texts show.
-        TimingCase{8e6, 1, 0, "122.070312 Hz", "8.192000 ms"},
-        // 2e6 / 8 / (65536 - 3036) = 4 Hz.
-        TimingCase{2e6, 8, 3036, "4.000000 Hz", "250.000000 ms"},
-        // Exactly one second stays in seconds.
-        TimingCase{32768, 1, 32768, "1.000000 Hz", "1.000000 s"},
-        // One count to overflow: the clock itself, grouped.
-        TimingCase{64e6, 1, 65535, "64 000 000.000000 Hz", "15.625000 ns"},
-        TimingCase{1, 8, 0, "0.000002 Hz", "524.288000 ks"},
-        // A zero clock (Other entry empty or "0").
-        TimingCase{0, 1, 0, "0.000000 Hz", "inf Ms"},
-        // A pop-up with nothing selected reads a ratio of 0.
-        TimingCase{2e6, 0, 0, "inf Hz", "0.000000 ns"},
-        TimingCase{0, 0, 0, "nan Hz", "nan s"},
-        // A negative preload from a settings file lengthens the count to 65541.
-        TimingCase{2e6, 1, -5, "30.515250 Hz", "32.770500 ms"}),
-    CaseName<TimingCase>);
+INSTANTIATE_TEST_SUITE_P(Timer1, Timer1TimingTest,
+                         ::testing::Values(
+                             // The page's design state, which its design texts show.
+                             TimingCase{8e6, 1, 0, "122.070312 Hz", "8.192000 ms"},
+                             // 2e6 / 8 / (65536 - 3036) = 4 Hz.
+                             TimingCase{2e6, 8, 3036, "4.000000 Hz", "250.000000 ms"},
+                             // Exactly one second stays in seconds.
+                             TimingCase{32768, 1, 32768, "1.000000 Hz", "1.000000 s"},
+                             // One count to overflow: the clock itself, grouped.
+                             TimingCase{64e6, 1, 65535, "64 000 000.000000 Hz", "15.625000 ns"},
+                             TimingCase{1, 8, 0, "0.000002 Hz", "524.288000 ks"},
+                             // A zero clock (Other entry empty or "0").
+                             TimingCase{0, 1, 0, "0.000000 Hz", "inf Ms"},
+                             // A pop-up with nothing selected reads a ratio of 0.
+                             TimingCase{2e6, 0, 0, "inf Hz", "0.000000 ns"}, TimingCase{0, 0, 0, "nan Hz", "nan s"},
+                             // A negative preload from a settings file lengthens the count to 65541.
+                             TimingCase{2e6, 1, -5, "30.515250 Hz", "32.770500 ms"}),
+                         CaseName<TimingCase>);
 
 }  // namespace
 }  // namespace orv::timer1

@@ -45,8 +45,8 @@ Setting SettingOf(const Row& row) {
 
 TEST(Timer2Rows, FixedRows) {
   EXPECT_EQ(BitTimeHeadingRow(), (Row{ListCell{}, ListCell{}, C("Prescaler"), C("Bit time"), ListCell{}}));
-  EXPECT_EQ(PeriodHeadingRow(), (Row{C("Prescaler"), C("Postscaler"), C("Period reg."), C("Int. frequency (Hz)"),
-                                     C("Int. period")}));
+  EXPECT_EQ(PeriodHeadingRow(),
+            (Row{C("Prescaler"), C("Postscaler"), C("Period reg."), C("Int. frequency (Hz)"), C("Int. period")}));
   for (const ListCell& cell : BlankRow()) EXPECT_EQ(cell, ListCell{});
 }
 
@@ -113,39 +113,38 @@ TEST_P(Timer2PeriodRow, Cells) {
   EXPECT_EQ(row[4], R(c.period));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Timer2, Timer2PeriodRow,
-    ::testing::Values(
-        // 2e6 / 2 = 1 MHz; "All" off shows a whole number, on six decimals.
-        PeriodCase{2e6, 1, 1, 1, false, "1 000 000", "1.000000" + kMicro},
-        PeriodCase{2e6, 1, 1, 1, true, "1 000 000.000000", "1.000000" + kMicro},
-        // 2e6 / 3 = 666 666.67 Hz, 1.5 us.
-        PeriodCase{2e6, 1, 1, 2, true, "666 666.666667", "1.500000" + kMicro},
-        PeriodCase{2e6, 1, 1, 3, true, "500 000.000000", "2.000000" + kMicro},
-        // 2e6 / 16 / 256 = 488.28125 Hz, 2.048 ms.
-        PeriodCase{2e6, 1, 16, 255, true, "488.281250", "2.048000 ms"},
-        // Exactly 1 ms reads as milliseconds.
-        PeriodCase{2e6, 1, 8, 249, false, "1 000", "1.000000 ms"},
-        PeriodCase{2e6, 4, 1, 1, false, "250 000", "4.000000" + kMicro},
-        // 8e6 / 16 / 16 / 250 = 125 Hz.
-        PeriodCase{8e6, 16, 16, 249, false, "125", "8.000000 ms"},
-        // 1 Hz: 0.5 Hz and 2 s; 1 / 4096 Hz and 4.096 ks.
-        PeriodCase{1, 1, 1, 1, true, "0.500000", "2.000000 s"},
-        PeriodCase{1, 1, 16, 255, true, "0.000244", "4.096000 ks"},
-        // A quarter hertz through 1:128: 0.25 / 256 Hz = 0.0009765625, 1024 s;
-        // then 0.25 / (128 * 16 * 256) Hz and 2 097 152 s.
-        PeriodCase{0.25, 128, 1, 1, true, "0.000977", "1.024000 ks"},
-        PeriodCase{0.25, 128, 16, 255, true, "0.000000", "2.097152 Ms"},
-        // 0.0001 Hz through 1:128, 1:16, 256: 524288 / 0.0001 s = 5242.88 Ms,
-        // grouped by the period's mask.
-        PeriodCase{0.0001, 128, 16, 255, true, "0.000000", "5 242.880000 Ms"},
-        // 4e9 Hz (Fosc from a settings file): every integer digit is printed.
-        PeriodCase{4e9, 1, 1, 1, true, "2 000 000 000.000000", "0.500000 ns"},
-        PeriodCase{4e9, 1, 1, 1, false, "2 000 000 000", "0.500000 ns"},
-        // A zero clock: 0 Hz and an infinite period.
-        PeriodCase{0, 1, 1, 1, false, "0", "inf Ms"},
-        PeriodCase{0, 4, 3, 7, true, "0.000000", "inf Ms"}),
-    PeriodCaseName);
+INSTANTIATE_TEST_SUITE_P(Timer2, Timer2PeriodRow,
+                         ::testing::Values(
+                             // 2e6 / 2 = 1 MHz; "All" off shows a whole number, on six decimals.
+                             PeriodCase{2e6, 1, 1, 1, false, "1 000 000", "1.000000" + kMicro},
+                             PeriodCase{2e6, 1, 1, 1, true, "1 000 000.000000", "1.000000" + kMicro},
+                             // 2e6 / 3 = 666 666.67 Hz, 1.5 us.
+                             PeriodCase{2e6, 1, 1, 2, true, "666 666.666667", "1.500000" + kMicro},
+                             PeriodCase{2e6, 1, 1, 3, true, "500 000.000000", "2.000000" + kMicro},
+                             // 2e6 / 16 / 256 = 488.28125 Hz, 2.048 ms.
+                             PeriodCase{2e6, 1, 16, 255, true, "488.281250", "2.048000 ms"},
+                             // Exactly 1 ms reads as milliseconds.
+                             PeriodCase{2e6, 1, 8, 249, false, "1 000", "1.000000 ms"},
+                             PeriodCase{2e6, 4, 1, 1, false, "250 000", "4.000000" + kMicro},
+                             // 8e6 / 16 / 16 / 250 = 125 Hz.
+                             PeriodCase{8e6, 16, 16, 249, false, "125", "8.000000 ms"},
+                             // 1 Hz: 0.5 Hz and 2 s; 1 / 4096 Hz and 4.096 ks.
+                             PeriodCase{1, 1, 1, 1, true, "0.500000", "2.000000 s"},
+                             PeriodCase{1, 1, 16, 255, true, "0.000244", "4.096000 ks"},
+                             // A quarter hertz through 1:128: 0.25 / 256 Hz = 0.0009765625, 1024 s;
+                             // then 0.25 / (128 * 16 * 256) Hz and 2 097 152 s.
+                             PeriodCase{0.25, 128, 1, 1, true, "0.000977", "1.024000 ks"},
+                             PeriodCase{0.25, 128, 16, 255, true, "0.000000", "2.097152 Ms"},
+                             // 0.0001 Hz through 1:128, 1:16, 256: 524288 / 0.0001 s = 5242.88 Ms,
+                             // grouped by the period's mask.
+                             PeriodCase{0.0001, 128, 16, 255, true, "0.000000", "5 242.880000 Ms"},
+                             // 4e9 Hz (Fosc from a settings file): every integer digit is printed.
+                             PeriodCase{4e9, 1, 1, 1, true, "2 000 000 000.000000", "0.500000 ns"},
+                             PeriodCase{4e9, 1, 1, 1, false, "2 000 000 000", "0.500000 ns"},
+                             // A zero clock: 0 Hz and an infinite period.
+                             PeriodCase{0, 1, 1, 1, false, "0", "inf Ms"},
+                             PeriodCase{0, 4, 3, 7, true, "0.000000", "inf Ms"}),
+                         PeriodCaseName);
 
 TEST(Timer2Rows, WholeHertz) {
   EXPECT_TRUE(IsWholeHertz(4e6));

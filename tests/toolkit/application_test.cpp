@@ -19,8 +19,14 @@ class TestApp : public tk::Application {
   bool throw_in_close = false;
   bool throw_in_report = false;
 
-  bool Minimize() { reports.push_back("minimize"); return true; }
-  bool CloseItem(std::int64_t index) { reports.push_back("close " + std::to_string(index)); return true; }
+  bool Minimize() {
+    reports.push_back("minimize");
+    return true;
+  }
+  bool CloseItem(std::int64_t index) {
+    reports.push_back("close " + std::to_string(index));
+    return true;
+  }
 
  protected:
   void Open() override { ++opened; }

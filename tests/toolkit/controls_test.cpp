@@ -295,7 +295,9 @@ TEST(Listbox, EveryCellKeepsItsTextThroughAnyEdit) {
   std::vector<std::vector<std::string>> expected;
   std::mt19937 random(24);
   const auto pick = [&random](std::size_t n) { return std::uniform_int_distribution<std::size_t>(0, n - 1)(random); };
-  const auto text = [&] { return std::string(pick(40), static_cast<char>('a' + pick(26))) + std::to_string(pick(1000)); };
+  const auto text = [&] {
+    return std::string(pick(40), static_cast<char>('a' + pick(26))) + std::to_string(pick(1000));
+  };
   for (int step = 0; step < 4000; ++step) {
     const std::size_t columns = static_cast<std::size_t>(l.ColumnCount());
     const std::size_t op = expected.empty() ? pick(2) : pick(10);

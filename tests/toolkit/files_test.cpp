@@ -66,8 +66,7 @@ TEST_F(FilesTest, ALongLineIsCutToWhatAnEntryHolds) {
   EXPECT_TRUE(in.EndOfFile());
 
   // Lines of 30,001 + 30,001 + 5,533 bytes put the CR last in the first 64 KiB.
-  Write(dir_ / "g", std::string(30000, 'a') + "\n" + std::string(30000, 'b') + "\n" + std::string(5533, 'c') +
-                        "\r\nd");
+  Write(dir_ / "g", std::string(30000, 'a') + "\n" + std::string(30000, 'b') + "\n" + std::string(5533, 'c') + "\r\nd");
   auto split = tk::TextInputStream::Open(tk::FolderItem(dir_ / "g"));
   for (const std::string& expected :
        {std::string(30000, 'a'), std::string(30000, 'b'), std::string(5533, 'c'), std::string("d")}) {
@@ -85,7 +84,7 @@ TEST_F(FilesTest, ReadingStopsAtTheByteLimit) {
     std::vector<std::string> lines;
   } cases[] = {
       {"12345\n67890\nabc\n", 10, {"12345"}},  // "6789" is a part of "67890"
-      {"12345\n6789", 10, {"12345", "6789"}},   // the file ends at the limit
+      {"12345\n6789", 10, {"12345", "6789"}},  // the file ends at the limit
       {"12345\n6789\n", 11, {"12345", "6789"}},
       {"12345\n6789\n", 10, {"12345"}},  // its end is the byte past the limit
       {"12345\n", 0, {}},
@@ -158,7 +157,8 @@ std::string ReplaceError(const fs::path& file, const std::vector<std::string>& l
 TEST_F(FilesTest, AFailedReplaceKeepsTheOldFileAndLeavesNoTemporary) {
   // The target is a folder with content: the rename cannot replace it.
   fs::create_directories(dir_ / "target" / "inside");
-  EXPECT_EQ(ReplaceError(dir_ / "target", {"x"}), "cannot write \"" + (dir_ / "target").string() + "\": Is a directory");
+  EXPECT_EQ(ReplaceError(dir_ / "target", {"x"}),
+            "cannot write \"" + (dir_ / "target").string() + "\": Is a directory");
   EXPECT_TRUE(fs::is_directory(dir_ / "target" / "inside"));
   EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator{}), 1);
 }
@@ -192,9 +192,9 @@ TEST_F(FilesTest, AReplacementKeepsPermissionsAndLinks) {
 TEST_F(FilesTest, ALinkIsWrittenWhereItLeadsOrNothingIsWritten) {
   struct Case {
     const char* what;
-    fs::path link_to;         // relative to the link's folder, or absolute
-    const char* written;      // where the lines land, below dir_; none on failure
-    const char* refused;      // the path the error names, below dir_
+    fs::path link_to;     // relative to the link's folder, or absolute
+    const char* written;  // where the lines land, below dir_; none on failure
+    const char* refused;  // the path the error names, below dir_
     const char* reason;
   };
   const Case cases[] = {
@@ -247,7 +247,8 @@ TEST_F(FilesTest, ALinkIsFollowedAsTheSystemFollowsIt) {
 TEST_F(FilesTest, WhatIsNotAFileIsNeverReplaced) {
   ASSERT_EQ(::mkfifo((dir_ / "fifo").c_str(), 0600), 0);
   fs::create_symlink(dir_ / "fifo", dir_ / "link");
-  EXPECT_EQ(ReplaceError(dir_ / "fifo", {"x"}), "cannot write \"" + (dir_ / "fifo").string() + "\": not a regular file");
+  EXPECT_EQ(ReplaceError(dir_ / "fifo", {"x"}),
+            "cannot write \"" + (dir_ / "fifo").string() + "\": not a regular file");
   EXPECT_EQ(ReplaceError(dir_ / "link", {"x"}), "cannot write \"" + (dir_ / "link").string() + "\": \"" +
                                                     (dir_ / "fifo").string() + "\": not a regular file");
   EXPECT_TRUE(fs::is_fifo(dir_ / "fifo"));
@@ -407,8 +408,8 @@ TEST_F(FilesTest, PreferencesFolderFollowsTheEnvironment) {
 }
 
 TEST_F(FilesTest, PicturesFromTheResourcesFolder) {
-  const unsigned char png[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n', 0, 0, 0, 13, 'I', 'H', 'D', 'R',
-                               0, 0, 0, 20, 0, 0, 0, 20, 8, 6, 0, 0, 0};
+  const unsigned char png[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n', 0,  0, 0, 13, 'I', 'H', 'D',
+                               'R',  0,   0,   0,   20,   0,    0,    0,    20, 8, 6, 0,  0,   0};
   Write(dir_ / "sign.png", std::string(reinterpret_cast<const char*>(png), sizeof png));
   Write(dir_ / "text.png", "not a picture at all, really");
   tk::SetResourcesFolder(dir_);

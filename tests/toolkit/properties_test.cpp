@@ -15,14 +15,26 @@ TEST(Properties, ApplyAControlList) {
   auto& panel = static_cast<tk::TabPanel&>(w.AddControl("TabPanel_c", std::make_unique<tk::TabPanel>(w)));
   panel.SetTabDefinition("A\rB\rC");
   auto& field = static_cast<tk::TextField&>(w.AddControl("TextField_pwm_pr", std::make_unique<tk::TextField>(w)));
-  const std::array props = {
-      tk::P("Name", "TextField_pwm_pr"), tk::P("Index", std::int64_t{tk::kNoIndex}),
-      tk::P("Left", 145),  tk::P("Top", 251), tk::P("Width", 60), tk::P("Height", 22),
-      tk::P("LockLeft", true), tk::P("LockTop", false), tk::P("LockRight", false), tk::P("LockBottom", true),
-      tk::P("TabPanelIndex", 3), tk::P("TabIndex", 3), tk::P("TabStop", true),
-      tk::P("TextFont", "System"), tk::P("TextSize", tk::TextSize{0}), tk::P("TextUnit", tk::TextUnit{0}),
-      tk::P("BackColor", tk::RGB(255, 255, 255)),
-      tk::P("Text", "255"), tk::P("Mask", "###"), tk::P("InitialParent", "TabPanel_c")};
+  const std::array props = {tk::P("Name", "TextField_pwm_pr"),
+                            tk::P("Index", std::int64_t{tk::kNoIndex}),
+                            tk::P("Left", 145),
+                            tk::P("Top", 251),
+                            tk::P("Width", 60),
+                            tk::P("Height", 22),
+                            tk::P("LockLeft", true),
+                            tk::P("LockTop", false),
+                            tk::P("LockRight", false),
+                            tk::P("LockBottom", true),
+                            tk::P("TabPanelIndex", 3),
+                            tk::P("TabIndex", 3),
+                            tk::P("TabStop", true),
+                            tk::P("TextFont", "System"),
+                            tk::P("TextSize", tk::TextSize{0}),
+                            tk::P("TextUnit", tk::TextUnit{0}),
+                            tk::P("BackColor", tk::RGB(255, 255, 255)),
+                            tk::P("Text", "255"),
+                            tk::P("Mask", "###"),
+                            tk::P("InitialParent", "TabPanel_c")};
   tk::SetProperties(field, props);
   EXPECT_EQ(field.Bounds(), (tk::Rect{145, 251, 60, 22}));
   EXPECT_TRUE(field.LockBottom());

@@ -33,64 +33,40 @@ INSTANTIATE_TEST_SUITE_P(
     Masks, FormatTable,
     ::testing::Values(
         // "#.000000": frequencies, echoes, times
-        FormatCase{7812.5, "#.000000", "7812.500000"},
-        FormatCase{0.4768371582, "#.000000", "0.476837"},
-        FormatCase{0, "#.000000", "0.000000"},
-        FormatCase{-5, "#.000000", "-5.000000"},
+        FormatCase{7812.5, "#.000000", "7812.500000"}, FormatCase{0.4768371582, "#.000000", "0.476837"},
+        FormatCase{0, "#.000000", "0.000000"}, FormatCase{-5, "#.000000", "-5.000000"},
         FormatCase{122.0703125, "#.000000", "122.070312"},  // exact tie: to even
         FormatCase{122.0703135, "#.000000", "122.070313"},  // the double lies below the half
-        FormatCase{9.9999999, "#.000000", "10.000000"},      // carry into a new digit
+        FormatCase{9.9999999, "#.000000", "10.000000"},     // carry into a new digit
         FormatCase{1e20, "#.000000", "100000000000000000000.000000"},
-        FormatCase{-0.0000001, "#.000000", "0.000000"},      // rounds to zero: no sign
-        FormatCase{kInf, "#.000000", "inf"},
-        FormatCase{-kInf, "#.000000", "-inf"},
-        FormatCase{kNaN, "#.000000", "nan"},
+        FormatCase{-0.0000001, "#.000000", "0.000000"},  // rounds to zero: no sign
+        FormatCase{kInf, "#.000000", "inf"}, FormatCase{-kInf, "#.000000", "-inf"}, FormatCase{kNaN, "#.000000", "nan"},
         // grouped masks: a blank groups every integer digit by thousands
-        FormatCase{7812.5, "###,###.000000", "7 812.500000"},
-        FormatCase{0.5, "###,###.000000", "0.500000"},
-        FormatCase{999.5, "###,###.000000", "999.500000"},
-        FormatCase{1234567.25, "###,###.000000", "1 234 567.250000"},
+        FormatCase{7812.5, "###,###.000000", "7 812.500000"}, FormatCase{0.5, "###,###.000000", "0.500000"},
+        FormatCase{999.5, "###,###.000000", "999.500000"}, FormatCase{1234567.25, "###,###.000000", "1 234 567.250000"},
         FormatCase{999999.9999999, "###,###.000000", "1 000 000.000000"},
         FormatCase{-1234.5, "###,###.000000", "-1 234.500000"},
         FormatCase{16000000, "###,###.000000", "16 000 000.000000"},
         FormatCase{123456789.125, "###,###,###.000000", "123 456 789.125000"},
-        FormatCase{1234567, "###,###,###,###", "1 234 567"},
-        FormatCase{0, "###,###,###,###", "0"},
-        FormatCase{0.5, "###,###,###,###", "0"},
-        FormatCase{1.5, "###,###,###,###", "2"},
+        FormatCase{1234567, "###,###,###,###", "1 234 567"}, FormatCase{0, "###,###,###,###", "0"},
+        FormatCase{0.5, "###,###,###,###", "0"}, FormatCase{1.5, "###,###,###,###", "2"},
         FormatCase{kInf, "###,###,###,###", "inf"},
         // two decimals, signed
         FormatCase{1.005, "#.00", "1.00"},  // the double lies below 1.005
-        FormatCase{0.125, "#.00", "0.12"},
-        FormatCase{0.375, "#.00", "0.38"},
-        FormatCase{1.5, "+#.00", "+1.50"},
-        FormatCase{-1.5, "+#.00", "-1.50"},
-        FormatCase{0, "+#.00", "+0.00"},
-        FormatCase{-0.001, "+#.00", "+0.00"},
-        FormatCase{kInf, "+#.00", "+inf"},
-        FormatCase{-128, "-#.000000", "-128.000000"},
-        FormatCase{128, "-#.000000", "128.000000"},
-        FormatCase{-kInf, "-#.000000", "-inf"},
+        FormatCase{0.125, "#.00", "0.12"}, FormatCase{0.375, "#.00", "0.38"}, FormatCase{1.5, "+#.00", "+1.50"},
+        FormatCase{-1.5, "+#.00", "-1.50"}, FormatCase{0, "+#.00", "+0.00"}, FormatCase{-0.001, "+#.00", "+0.00"},
+        FormatCase{kInf, "+#.00", "+inf"}, FormatCase{-128, "-#.000000", "-128.000000"},
+        FormatCase{128, "-#.000000", "128.000000"}, FormatCase{-kInf, "-#.000000", "-inf"},
         // "0" digits are always printed
-        FormatCase{4.097, "0.000", "4.097"},
-        FormatCase{4.0965, "0.000", "4.096"},  // the double lies below the half
-        FormatCase{0, "0.000", "0.000"},
-        FormatCase{0.5, "0.000000", "0.500000"},
-        FormatCase{7, "000", "007"},
+        FormatCase{4.097, "0.000", "4.097"}, FormatCase{4.0965, "0.000", "4.096"},  // the double lies below the half
+        FormatCase{0, "0.000", "0.000"}, FormatCase{0.5, "0.000000", "0.500000"}, FormatCase{7, "000", "007"},
         // all-"#" masks: whole numbers, zero prints "0"
-        FormatCase{8000001, "#########", "8000001"},
-        FormatCase{0, "#########", "0"},
-        FormatCase{0.4, "#########", "0"},
-        FormatCase{2.5, "#########", "2"},
-        FormatCase{3.5, "#########", "4"},
-        FormatCase{1e10, "#########", "10000000000"},
-        FormatCase{-1, "#########", "-1"},
-        FormatCase{0, "#######", "0"},
-        FormatCase{0, "#", "0"},
-        FormatCase{1234567890, "##########", "1234567890"},
+        FormatCase{8000001, "#########", "8000001"}, FormatCase{0, "#########", "0"}, FormatCase{0.4, "#########", "0"},
+        FormatCase{2.5, "#########", "2"}, FormatCase{3.5, "#########", "4"},
+        FormatCase{1e10, "#########", "10000000000"}, FormatCase{-1, "#########", "-1"}, FormatCase{0, "#######", "0"},
+        FormatCase{0, "#", "0"}, FormatCase{1234567890, "##########", "1234567890"},
         // optional decimals
-        FormatCase{4.5, "#.###", "4.5"},
-        FormatCase{4, "#.###", "4"}));
+        FormatCase{4.5, "#.###", "4.5"}, FormatCase{4, "#.###", "4"}));
 
 TEST(Format, RejectsUnknownMaskCharacters) {
   EXPECT_THROW(tk::Format(1, "#x#"), tk::InvalidArgumentException);
@@ -136,15 +112,15 @@ TEST_P(ValTable, ReadsLeadingNumber) {
   EXPECT_EQ(tk::Val(c.text), c.expected) << '"' << c.text << '"';
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Texts, ValTable,
-    ::testing::Values(ValCase{"", 0}, ValCase{"   ", 0}, ValCase{" 12", 0}, ValCase{"\t7", 0},
-                      ValCase{"+5", 5}, ValCase{"-5", -5}, ValCase{"- 5", 0}, ValCase{"1e5", 1},
-                      ValCase{"0x1F", 0}, ValCase{"12abc", 12}, ValCase{".5", 0.5}, ValCase{"-.5", -0.5},
-                      ValCase{"5.", 5}, ValCase{".", 0}, ValCase{"1.2.3", 1.2}, ValCase{"1,234", 1},
-                      ValCase{"00012", 12}, ValCase{"inf", 0}, ValCase{"nan", 0}, ValCase{"-inf", 0},
-                      ValCase{"4.096", 4.096}, ValCase{"8000000", 8000000},
-                      ValCase{"123456789012345678901234567890", 1.2345678901234568e29}));
+INSTANTIATE_TEST_SUITE_P(Texts, ValTable,
+                         ::testing::Values(ValCase{"", 0}, ValCase{"   ", 0}, ValCase{" 12", 0}, ValCase{"\t7", 0},
+                                           ValCase{"+5", 5}, ValCase{"-5", -5}, ValCase{"- 5", 0}, ValCase{"1e5", 1},
+                                           ValCase{"0x1F", 0}, ValCase{"12abc", 12}, ValCase{".5", 0.5},
+                                           ValCase{"-.5", -0.5}, ValCase{"5.", 5}, ValCase{".", 0},
+                                           ValCase{"1.2.3", 1.2}, ValCase{"1,234", 1}, ValCase{"00012", 12},
+                                           ValCase{"inf", 0}, ValCase{"nan", 0}, ValCase{"-inf", 0},
+                                           ValCase{"4.096", 4.096}, ValCase{"8000000", 8000000},
+                                           ValCase{"123456789012345678901234567890", 1.2345678901234568e29}));
 
 TEST(Val, ANegativeZeroReadsAsZero) {
   // 1 / Val must be +infinity for every zero text, signed or not.
@@ -238,39 +214,25 @@ INSTANTIATE_TEST_SUITE_P(
     Masks, MaskEditTable,
     ::testing::Values(
         // typing into an empty field gives only texts that fit the mask
-        EditCase{"#########", "", "123456789", true},
-        EditCase{"#########", "", "1234567890", false},
-        EditCase{"#########", "", "12a", false},
-        EditCase{"#########", "", "-1", false},
-        EditCase{"###", "", "1.5", false},
-        EditCase{"#.###", "", "4.096", true},
-        EditCase{"#.###", "", "4.", true},
-        EditCase{"#.###", "", ".", true},
-        EditCase{"#.###", "", "4.0965", false},
-        EditCase{"#.###", "", "45", false},
-        EditCase{"#.###", "", "1.2.3", false},
-        EditCase{"", "", "anything", true},
+        EditCase{"#########", "", "123456789", true}, EditCase{"#########", "", "1234567890", false},
+        EditCase{"#########", "", "12a", false}, EditCase{"#########", "", "-1", false},
+        EditCase{"###", "", "1.5", false}, EditCase{"#.###", "", "4.096", true}, EditCase{"#.###", "", "4.", true},
+        EditCase{"#.###", "", ".", true}, EditCase{"#.###", "", "4.0965", false}, EditCase{"#.###", "", "45", false},
+        EditCase{"#.###", "", "1.2.3", false}, EditCase{"", "", "anything", true},
         // typing into a text that fits
-        EditCase{"###", "12", "123", true},
-        EditCase{"###", "123", "1234", false},
+        EditCase{"###", "12", "123", true}, EditCase{"###", "123", "1234", false},
         EditCase{"###", "123", "9", true},  // the whole text selected and replaced
         EditCase{"#.###", "4.09", "4.0.9", false},
         // removing is always admitted, whatever is left
-        EditCase{"###", "123", "12", true},
-        EditCase{"#.###", "4.096", "4096", true},
-        EditCase{"###", "-0.5", "-0.", true},
-        EditCase{"###", "-0.5", "", true},
+        EditCase{"###", "123", "12", true}, EditCase{"#.###", "4.096", "4096", true},
+        EditCase{"###", "-0.5", "-0.", true}, EditCase{"###", "-0.5", "", true},
         EditCase{"#########", "99999 Hz", "99999 H", true},
         // typing into a text code wrote that does not fit: judged on what is typed
         EditCase{"###", "-0.5", "-20.5", true},
         EditCase{"###", "-0.5", "-0.55", false},  // the mask has no place after a point
-        EditCase{"###", "-0.5", "-0.5x", false},
-        EditCase{"###", "-0.5", "7", true},
-        EditCase{"###", "-1", "-12", true},
-        EditCase{"###", "-1", "-1234", false},
-        EditCase{"###", "0.5", "0.5.", false},
+        EditCase{"###", "-0.5", "-0.5x", false}, EditCase{"###", "-0.5", "7", true}, EditCase{"###", "-1", "-12", true},
+        EditCase{"###", "-1", "-1234", false}, EditCase{"###", "0.5", "0.5.", false},
         EditCase{"#.###", "12345", "12346", true},  // a digit replaced: no longer than before
-        EditCase{"#.###", "12345", "123456", false},
-        EditCase{"#.###", "12345", "12345.", true}));
+        EditCase{"#.###", "12345", "123456", false}, EditCase{"#.###", "12345", "12345.", true}));
 
 }  // namespace

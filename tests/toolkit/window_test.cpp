@@ -58,7 +58,7 @@ TEST(Window, CodeWritesRaiseMovedAndResizedWithinTheLimits) {
   w.SetLeft(-30);
   EXPECT_EQ(w.moved, 2);
   EXPECT_EQ(w.Top(), -20);
-  w.SetHeight(100);  // below the minimum
+  w.SetHeight(100);   // below the minimum
   w.SetWidth(40000);  // above the maximum
   EXPECT_EQ(w.resized, 2);
   EXPECT_EQ(w.Height(), 463);

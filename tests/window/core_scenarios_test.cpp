@@ -32,8 +32,8 @@ TEST_F(Oscillator, TypingSetsFoscStoresTheTextAndEchoes) {
     const char* unit;
   } cases[] = {
       {"8000000", 8000000, "8.000000", "MHz"}, {"999", 999, "999.000000", "Hz"},
-      {"1000", 1000, "1.000000", "kHz"},        {"999999", 999999, "999.999000", "kHz"},
-      {"1000000", 1000000, "1.000000", "MHz"},  {"999999999", 999999999, "999.999999", "MHz"},
+      {"1000", 1000, "1.000000", "kHz"},       {"999999", 999999, "999.999000", "kHz"},
+      {"1000000", 1000000, "1.000000", "MHz"}, {"999999999", 999999999, "999.999999", "MHz"},
   };
   for (const auto& c : cases) {
     ASSERT_TRUE(win().TextField_c_fosc().UserEdit(c.text));
@@ -121,9 +121,9 @@ TEST_F(Calculate, AFractionIsNotReplaced) {
 
 TEST_F(Calculate, EveryListScrolledBackToTheTop) {
   win().BevelButton_c_calculate().UserPush();
-  for (tk::Listbox* list : {&win().Listbox_tmr0(), &win().Listbox_tmr1(), &win().Listbox_tmr2(),
-                            &win().Listbox_pwm(), &win().Listbox_mssp(), &win().Listbox_spi(),
-                            &win().Listbox_uart(), &win().Listbox_adc2(), &win().Listbox_DAC()}) {
+  for (tk::Listbox* list : {&win().Listbox_tmr0(), &win().Listbox_tmr1(), &win().Listbox_tmr2(), &win().Listbox_pwm(),
+                            &win().Listbox_mssp(), &win().Listbox_spi(), &win().Listbox_uart(), &win().Listbox_adc2(),
+                            &win().Listbox_DAC()}) {
     EXPECT_EQ(list->ScrollPosition(), 0) << list->name();
   }
   EXPECT_EQ(win().TabPanel_c().Value(), 0);
@@ -248,9 +248,15 @@ TEST_F(Wheel, PopupsStepTheOtherWay) {
 TEST_F(Wheel, EveryPopupStopsAtItsLastItem) {
   WinApp& w = win();
   const std::pair<tk::PopupMenu&, std::int64_t> popups[] = {
-      {w.PopupMenu_tmr0_mode(), 2},  {w.PopupMenu_tmr0_prescaler(), 16}, {w.PopupMenu_tmr0_postscaler(), 16},
-      {w.PopupMenu_tmr1_prescaler(), 4}, {w.PopupMenu_tmr2(), 3},        {w.PopupMenu_pwm(), 3},
-      {w.PopupMenu_pwm2_mode(), 6},  {w.PopupMenu_ncopw(), 8},           {w.PopupMenu_dac(), 15},
+      {w.PopupMenu_tmr0_mode(), 2},
+      {w.PopupMenu_tmr0_prescaler(), 16},
+      {w.PopupMenu_tmr0_postscaler(), 16},
+      {w.PopupMenu_tmr1_prescaler(), 4},
+      {w.PopupMenu_tmr2(), 3},
+      {w.PopupMenu_pwm(), 3},
+      {w.PopupMenu_pwm2_mode(), 6},
+      {w.PopupMenu_ncopw(), 8},
+      {w.PopupMenu_dac(), 15},
   };
   for (auto& [popup, items] : popups) {
     SCOPED_TRACE(popup.name());

@@ -45,11 +45,11 @@ TEST_F(EntryRules, EveryClampedEntryHoldsItsLimit) {
     SCOPED_TRACE(e.name);
     const std::string limit = e.limit;
     const std::string cases[][2] = {
-        {limit, limit},                      // the limit itself
-        {limit + ".5", limit},               // a fraction above it
-        {limit + "0", limit},                // far above it
-        {limit + "0abc", limit},             // only the leading number counts
-        {"0" + limit, "0" + limit},          // the same value with a leading zero is kept
+        {limit, limit},              // the limit itself
+        {limit + ".5", limit},       // a fraction above it
+        {limit + "0", limit},        // far above it
+        {limit + "0abc", limit},     // only the leading number counts
+        {"0" + limit, "0" + limit},  // the same value with a leading zero is kept
         {"", ""},
         {"1", "1"},
     };
@@ -151,9 +151,9 @@ TEST_F(EntryRules, EveryOtherClockIsStoredAsTypedAndEchoed) {
     const char* unit;
   };
   const Case cases[] = {
-      {"999", "999.000000", "Hz"},       {"1000", "1.000000", "kHz"},       {"32768", "32.768000", "kHz"},
-      {"999999", "999.999000", "kHz"},   {"1000000", "1.000000", "MHz"},   {"999999999", "999.999999", "MHz"},
-      {"0", "0.000000", "Hz"},           {"", "0.000000", "Hz"},
+      {"999", "999.000000", "Hz"},     {"1000", "1.000000", "kHz"},    {"32768", "32.768000", "kHz"},
+      {"999999", "999.999000", "kHz"}, {"1000000", "1.000000", "MHz"}, {"999999999", "999.999999", "MHz"},
+      {"0", "0.000000", "Hz"},         {"", "0.000000", "Hz"},
   };
   for (const OtherClock& e : entries) {
     SCOPED_TRACE(e.name);
@@ -212,9 +212,9 @@ TEST_F(EntryRules, EveryClockSourceButtonStoresItsCode) {
     }
   }
   // Every page ends with its last-clicked button on: the groups are apart.
-  for (const char* name : {"RadioButton_tmr0_fosc4", "RadioButton_tmr1_fosc", "RadioButton_tmr2_fosc",
-                           "RadioButton_pwm2_fosc", "RadioButton_spi_fosc", "RadioButton_nco_fosc",
-                           "RadioButton_adc2_fosc"}) {
+  for (const char* name :
+       {"RadioButton_tmr0_fosc4", "RadioButton_tmr1_fosc", "RadioButton_tmr2_fosc", "RadioButton_pwm2_fosc",
+        "RadioButton_spi_fosc", "RadioButton_nco_fosc", "RadioButton_adc2_fosc"}) {
     EXPECT_TRUE(tk::Cast<tk::RadioButton>(win().ControlByName(name)).Value()) << name;
   }
 }

@@ -33,8 +33,8 @@ using I = std::int64_t;
 // What a user can type or paste: mostly digits and points, sometimes the
 // characters the masks refuse.
 std::string Typed(Rng& rng) {
-  static const std::vector<std::string> odd = {"-", "+", "e", "E", "a", " ", "x", ",", "\xC2\xB5",
-                                               std::string(1, '\0'), "\xFF", "\t", "nan", "inf"};
+  static const std::vector<std::string> odd = {
+      "-", "+", "e", "E", "a", " ", "x", ",", "\xC2\xB5", std::string(1, '\0'), "\xFF", "\t", "nan", "inf"};
   const std::size_t kind = rng.Below(10);
   if (kind == 0) return rng.Pick(odd);
   if (kind == 1) {  // a long paste
@@ -72,8 +72,8 @@ I WheelDelta(Rng& rng) {
 }
 
 I Coordinate(Rng& rng) {
-  static const I extremes[] = {std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max(),
-                               -1, 0, 1};
+  static const I extremes[] = {std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max(), -1,
+                               0, 1};
   return rng.OneIn(8) ? rng.Pick(extremes) : rng.Between(-3000, 5000);
 }
 
@@ -221,8 +221,7 @@ class UserActionsFuzz : public AppFixture, public ::testing::WithParamInterface<
         }
         return;
       }
-      default:
-        return;
+      default: return;
     }
   }
 

@@ -64,7 +64,8 @@ void QtFrontEnd::WindowOpened(Window& window) {
   }
   // Shown from the event loop, after the start-up has restored the window's
   // position and size.
-  QMetaObject::invokeMethod(host, [host] { host->ShowFromModel(); }, Qt::QueuedConnection);
+  QMetaObject::invokeMethod(
+      host, [host] { host->ShowFromModel(); }, Qt::QueuedConnection);
 }
 
 void QtFrontEnd::MenuBarChanged(MenuItem* bar) {

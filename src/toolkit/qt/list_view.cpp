@@ -14,9 +14,7 @@
 namespace tk::qt {
 namespace {
 
-int ToInt(std::int64_t v) {
-  return static_cast<int>(std::clamp<std::int64_t>(v, 0, std::numeric_limits<int>::max()));
-}
+int ToInt(std::int64_t v) { return static_cast<int>(std::clamp<std::int64_t>(v, 0, std::numeric_limits<int>::max())); }
 
 Qt::Alignment CellAlignment(std::int64_t code) {
   switch (code) {
@@ -35,10 +33,7 @@ constexpr int kCellPadding = 4;
 // ListModel
 
 ListModel::ListModel(Listbox& list, QObject* parent)
-    : QAbstractTableModel(parent),
-      list_(list),
-      rows_(ToInt(list.ListCount())),
-      columns_(ToInt(list.ColumnCount())) {}
+    : QAbstractTableModel(parent), list_(list), rows_(ToInt(list.ListCount())), columns_(ToInt(list.ColumnCount())) {}
 
 int ListModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : rows_; }
 int ListModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : columns_; }
@@ -65,7 +60,8 @@ QVariant ListModel::data(const QModelIndex& index, int role) const {
 void ListModel::RowsChanged() {
   if (pending_) return;
   pending_ = true;
-  QMetaObject::invokeMethod(this, [this] { Flush(); }, Qt::QueuedConnection);
+  QMetaObject::invokeMethod(
+      this, [this] { Flush(); }, Qt::QueuedConnection);
 }
 
 void ListModel::Flush() {
@@ -81,8 +77,7 @@ void ListModel::Flush() {
 // ---------------------------------------------------------------------------
 // CellPainter
 
-void CellPainter::PaintBackground(QPainter& painter, const QRect& cell, std::int64_t row,
-                                  std::int64_t column) const {
+void CellPainter::PaintBackground(QPainter& painter, const QRect& cell, std::int64_t row, std::int64_t column) const {
   Graphics g(cell.width(), cell.height());
   EnterFromPaint([&] { list_.PaintCellBackground(g, row, column); });
   for (const Graphics::Fill& f : g.Fills()) {
@@ -117,8 +112,7 @@ void CellPainter::paint(QPainter* painter, const QStyleOptionViewItem& option, c
 // ---------------------------------------------------------------------------
 // ListView
 
-ListView::ListView(Listbox& list, QWidget& parent)
-    : QTableView(&parent), Binding(list, *this), list_(list) {
+ListView::ListView(Listbox& list, QWidget& parent) : QTableView(&parent), Binding(list, *this), list_(list) {
   // Hidden before the model arrives, so that their sizes are never asked.
   horizontalHeader()->hide();
   verticalHeader()->hide();

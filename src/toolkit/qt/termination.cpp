@@ -52,13 +52,13 @@ void CloseOnTerminationSignals() {
   auto* notifier = new QSocketNotifier(g_request_pipe[0], QSocketNotifier::Read, QCoreApplication::instance());
   QObject::connect(notifier, &QSocketNotifier::activated, notifier, &TakeRequest);
 
-  struct sigaction action{};
+  struct sigaction action {};
   action.sa_handler = &OnTerminationSignal;
   sigemptyset(&action.sa_mask);
   for (const int s : kTerminationSignals) sigaddset(&action.sa_mask, s);
   action.sa_flags = SA_RESTART;
   for (const int s : kTerminationSignals) {
-    struct sigaction inherited{};
+    struct sigaction inherited {};
     if (::sigaction(s, nullptr, &inherited) == 0 && inherited.sa_handler == SIG_IGN) continue;
     ::sigaction(s, &action, nullptr);
   }

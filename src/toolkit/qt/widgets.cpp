@@ -26,9 +26,7 @@
 
 namespace tk::qt {
 
-QString FromModel(std::string_view text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
+QString FromModel(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
 // ---------------------------------------------------------------------------
 // Binding
@@ -61,8 +59,8 @@ void Binding::SyncVisibility() { widget_->setVisible(control_->IsShown()); }
 void Binding::SyncAll() {
   SyncGeometry();
   widget_->setEnabled(control_->Enabled());
-  for (const Aspect a : {Aspect::Columns, Aspect::Items, Aspect::Text, Aspect::Value, Aspect::Rows,
-                         Aspect::Cells, Aspect::Scroll, Aspect::Backdrop}) {
+  for (const Aspect a : {Aspect::Columns, Aspect::Items, Aspect::Text, Aspect::Value, Aspect::Rows, Aspect::Cells,
+                         Aspect::Scroll, Aspect::Backdrop}) {
     SyncContent(a);
   }
   SyncVisibility();
@@ -177,8 +175,7 @@ class FieldWidget final : public QLineEdit, public Binding {
 
 class ButtonWidget final : public QPushButton, public Binding {
  public:
-  ButtonWidget(BevelButton& button, QWidget& parent)
-      : QPushButton(&parent), Binding(button, *this), button_(button) {
+  ButtonWidget(BevelButton& button, QWidget& parent) : QPushButton(&parent), Binding(button, *this), button_(button) {
     setAutoDefault(false);
     SetFocusFromModel(*this, button, button.AcceptFocus() ? Qt::StrongFocus : Qt::NoFocus);
     connect(this, &QPushButton::clicked, this, [this] { Enter([&] { button_.UserPush(); }); });

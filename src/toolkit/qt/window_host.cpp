@@ -24,8 +24,8 @@ namespace tk::qt {
 namespace {
 
 int ToInt(std::int64_t v) {
-  return static_cast<int>(std::clamp<std::int64_t>(v, std::numeric_limits<int>::min() / 2,
-                                                   std::numeric_limits<int>::max() / 2));
+  return static_cast<int>(
+      std::clamp<std::int64_t>(v, std::numeric_limits<int>::min() / 2, std::numeric_limits<int>::max() / 2));
 }
 
 int ToSize(std::int64_t v) { return static_cast<int>(std::clamp<std::int64_t>(v, 0, QWIDGETSIZE_MAX)); }
@@ -127,8 +127,7 @@ void WindowHost::AddWidget(Control& control) {
 void WindowHost::MakeWidget(std::size_t index) {
   Placed& placed = widgets_[index];
   placed.made = true;
-  QWidget* widget =
-      CreateControlWidget(*placed.control, *content_, [this](Aspect aspect) { PanelChanged(aspect); });
+  QWidget* widget = CreateControlWidget(*placed.control, *content_, [this](Aspect aspect) { PanelChanged(aspect); });
   widgets_[index].widget = widget;
   // Stacked in creation order, also when made later than the ones after it.
   for (std::size_t next = index + 1; next < widgets_.size(); ++next) {
@@ -172,9 +171,7 @@ void WindowHost::SyncVisibilityOfAll() {
 
 // --- geometry ----------------------------------------------------------------
 
-QRect WindowHost::ContentGeometry() const {
-  return QRect(content_->mapToGlobal(QPoint(0, 0)), content_->size());
-}
+QRect WindowHost::ContentGeometry() const { return QRect(content_->mapToGlobal(QPoint(0, 0)), content_->size()); }
 
 QMargins WindowHost::AroundContentInside() {
   // Laid out also before the window is first shown, so that the menu bar has

@@ -7,9 +7,9 @@
 #include <string_view>
 #include <vector>
 
-#include <QMainWindow>
 #include <QKeySequence>
 #include <QList>
+#include <QMainWindow>
 #include <QMargins>
 #include <QPointer>
 
@@ -92,7 +92,7 @@ class WindowHost final : public QMainWindow, public WindowObserver {
   std::vector<Placed> widgets_;  // in creation order, which is also the stacking order
   bool making_ = false;
   bool make_again_ = false;
-  bool applying_ = false;       // geometry written from the model: its echoes are ignored
+  bool applying_ = false;  // geometry written from the model: its echoes are ignored
   bool geometry_waiting_ = false;
   bool tab_order_waiting_ = false;
   bool closing_ = false;

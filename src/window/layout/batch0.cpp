@@ -7,6 +7,7 @@ namespace {
 
 using tk::Kind;
 
+// clang-format off
 constexpr Record kRecords[] = {
     // #0-#4 below and around the tab panel
     Caption(1).At(20, 391, 39, 20).Anchor(kLeft | kBottom).Page(0).Tab(1)
@@ -85,6 +86,7 @@ constexpr Record kRecords[] = {
     Control(Kind::TextField, "TextField_dac_vsp").At(125, 304, 60, 22).Anchor(kLeft | kBottom).Page(11).Tab(2)
         .Set("Text", "4.096").Set("Mask", "#.###").Set("AutoDeactivate", false).On(Ev::MouseWheel, Ev::TextChange),
 };
+// clang-format on
 static_assert(std::size(kRecords) == 30);
 
 }  // namespace

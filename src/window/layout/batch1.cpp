@@ -14,17 +14,29 @@ using tk::Kind;
 // A fixed caption of the NCO page.
 constexpr Record NcoCaption(std::int64_t index, std::int64_t left, std::int64_t top, std::int64_t width,
                             std::int64_t tab, std::string_view text) {
-  return Caption(index).At(left, top, width, 20).Anchor(kLeft | kTop).Page(9).Tab(tab)
-      .Set("Text", text).Set("TextAlign", 0).Set("Transparent", true);
+  return Caption(index)
+      .At(left, top, width, 20)
+      .Anchor(kLeft | kTop)
+      .Page(9)
+      .Tab(tab)
+      .Set("Text", text)
+      .Set("TextAlign", 0)
+      .Set("Transparent", true);
 }
 
 // A value or register label of the NCO page.
 constexpr Record NcoLabel(std::string_view name, std::int64_t left, std::int64_t top, std::int64_t width,
                           std::int64_t tab, std::string_view text, std::int64_t align) {
-  return Control(Kind::Label, name).At(left, top, width, 20).Anchor(kLeft | kTop).Page(9).Tab(tab)
-      .Set("Text", text).Set("TextAlign", align);
+  return Control(Kind::Label, name)
+      .At(left, top, width, 20)
+      .Anchor(kLeft | kTop)
+      .Page(9)
+      .Tab(tab)
+      .Set("Text", text)
+      .Set("TextAlign", align);
 }
 
+// clang-format off
 constexpr Record kRecords[] = {
     // #30-#41 the DAC page: the Vsource- row, eight presets, the output list
     Caption(29).At(197, 305, 30, 20).Anchor(kLeft | kBottom).Page(11).Tab(3)
@@ -71,6 +83,7 @@ constexpr Record kRecords[] = {
     NcoLabel("Label_NCOfdcstuffix", 348, 321, 35, 65, "Hz", 2),
     NcoCaption(25, 34, 346, 230, 66, "Fixed duty cycle (FDC) period:"),
 };
+// clang-format on
 static_assert(std::size(kRecords) == 30);
 
 }  // namespace

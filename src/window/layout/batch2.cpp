@@ -14,30 +14,59 @@ using tk::Kind;
 // A caption at the left of a row ("... clock source:", "Timer2 prescaler:").
 constexpr Record RowCaption(std::int64_t index, std::int64_t page, std::int64_t top, std::int64_t width,
                             std::int64_t tab, std::string_view text) {
-  return Caption(index).At(38, top, width, 20).Anchor(kLeft | kTop).Page(page).Tab(tab)
-      .Set("Text", text).Set("TextAlign", 0).Set("Transparent", true);
+  return Caption(index)
+      .At(38, top, width, 20)
+      .Anchor(kLeft | kTop)
+      .Page(page)
+      .Tab(tab)
+      .Set("Text", text)
+      .Set("TextAlign", 0)
+      .Set("Transparent", true);
 }
 
 // The frequency echo of an Other entry: unit label, "=" caption, value label,
 // and the entry itself, all showing 8 MHz at start.
 constexpr Record EchoUnit(std::string_view name, std::int64_t page, std::int64_t tab) {
-  return Control(Kind::Label, name).At(622, 53, 35, 20).Anchor(kLeft | kTop).Page(page).Tab(tab)
-      .Set("Text", "MHz").Set("TextAlign", 2);
+  return Control(Kind::Label, name)
+      .At(622, 53, 35, 20)
+      .Anchor(kLeft | kTop)
+      .Page(page)
+      .Tab(tab)
+      .Set("Text", "MHz")
+      .Set("TextAlign", 2);
 }
 constexpr Record EchoEquals(std::int64_t index, std::int64_t page, std::int64_t tab) {
-  return Caption(index).At(524, 53, 20, 20).Anchor(kLeft | kTop).Page(page).Tab(tab)
-      .Set("Text", "=").Set("TextAlign", 1).Set("Transparent", false);
+  return Caption(index)
+      .At(524, 53, 20, 20)
+      .Anchor(kLeft | kTop)
+      .Page(page)
+      .Tab(tab)
+      .Set("Text", "=")
+      .Set("TextAlign", 1)
+      .Set("Transparent", false);
 }
 constexpr Record EchoValue(std::string_view name, std::int64_t page, std::int64_t tab) {
-  return Control(Kind::Label, name).At(540, 53, 85, 20).Anchor(kLeft | kTop).Page(page).Tab(tab)
-      .Set("Text", "8.000000").Set("TextAlign", 2);
+  return Control(Kind::Label, name)
+      .At(540, 53, 85, 20)
+      .Anchor(kLeft | kTop)
+      .Page(page)
+      .Tab(tab)
+      .Set("Text", "8.000000")
+      .Set("TextAlign", 2);
 }
 
 constexpr Record PrescalerSet(std::string_view name, std::int64_t page, std::int64_t top, std::int64_t tab) {
-  return Control(Kind::PopupMenu, name).At(172, top, 220, 20).Anchor(kLeft | kTop).Page(page).Tab(tab)
-      .Set("InitialValue", kPrescalerSetItems).Set("ListIndex", 0).On(Ev::Change, Ev::MouseWheel, Ev::Open);
+  return Control(Kind::PopupMenu, name)
+      .At(172, top, 220, 20)
+      .Anchor(kLeft | kTop)
+      .Page(page)
+      .Tab(tab)
+      .Set("InitialValue", kPrescalerSetItems)
+      .Set("ListIndex", 0)
+      .On(Ev::Change, Ev::MouseWheel, Ev::Open);
 }
 
+// clang-format off
 constexpr Record kRecords[] = {
     // #60-#62 the NCO page's FDC period value and unit, and the line above the FDC rows
     Control(Kind::Label, "Label_NCOfdcp").At(266, 346, 85, 20).Anchor(kLeft | kTop).Page(9).Tab(67)
@@ -83,6 +112,7 @@ constexpr Record kRecords[] = {
     DacPreset("BevelButton_dac_3m", 383, 337, 16, "2.500 V"),
     DacPreset("BevelButton_dac_4p", 455, 305, 17, "3.300 V"),
 };
+// clang-format on
 static_assert(std::size(kRecords) == 30);
 
 }  // namespace

@@ -11,29 +11,53 @@ namespace {
 using tk::Kind;
 
 // A caption that is not one of the "=" signs.
-constexpr Record Text(std::int64_t index, std::int64_t page, std::int64_t left, std::int64_t top,
-                      std::int64_t width, std::int64_t tab, std::string_view text) {
-  return Caption(index).At(left, top, width, 20).Anchor(kLeft | kTop).Page(page).Tab(tab)
-      .Set("Text", text).Set("TextAlign", 0).Set("Transparent", true);
+constexpr Record Text(std::int64_t index, std::int64_t page, std::int64_t left, std::int64_t top, std::int64_t width,
+                      std::int64_t tab, std::string_view text) {
+  return Caption(index)
+      .At(left, top, width, 20)
+      .Anchor(kLeft | kTop)
+      .Page(page)
+      .Tab(tab)
+      .Set("Text", text)
+      .Set("TextAlign", 0)
+      .Set("Transparent", true);
 }
 
 // A right-aligned value or unit label.
 constexpr Record Value(std::string_view name, std::int64_t page, std::int64_t left, std::int64_t top,
                        std::int64_t width, std::int64_t tab, std::string_view text) {
-  return Control(Kind::Label, name).At(left, top, width, 20).Anchor(kLeft | kTop).Page(page).Tab(tab)
-      .Set("Text", text).Set("TextAlign", 2);
+  return Control(Kind::Label, name)
+      .At(left, top, width, 20)
+      .Anchor(kLeft | kTop)
+      .Page(page)
+      .Tab(tab)
+      .Set("Text", text)
+      .Set("TextAlign", 2);
 }
 
 constexpr Record Equals(std::int64_t index, std::int64_t page, std::int64_t left, std::int64_t tab) {
-  return Caption(index).At(left, 53, 20, 20).Anchor(kLeft | kTop).Page(page).Tab(tab)
-      .Set("Text", "=").Set("TextAlign", 1).Set("Transparent", false);
+  return Caption(index)
+      .At(left, 53, 20, 20)
+      .Anchor(kLeft | kTop)
+      .Page(page)
+      .Tab(tab)
+      .Set("Text", "=")
+      .Set("TextAlign", 1)
+      .Set("Transparent", false);
 }
 
 constexpr Record ResultList(std::string_view name, std::int64_t page, std::int64_t height, std::int64_t tab) {
-  return Control(Kind::Listbox, name).At(38, 84, 624, height).Anchor(kLeft | kTop | kRight | kBottom)
-      .Page(page).Tab(tab).Set("ColumnCount", 3).Set("ColumnWidths", "").On(Ev::CellBackgroundPaint);
+  return Control(Kind::Listbox, name)
+      .At(38, 84, 624, height)
+      .Anchor(kLeft | kTop | kRight | kBottom)
+      .Page(page)
+      .Tab(tab)
+      .Set("ColumnCount", 3)
+      .Set("ColumnWidths", "")
+      .On(Ev::CellBackgroundPaint);
 }
 
+// clang-format off
 constexpr Record kRecords[] = {
     // #90-#93 DAC: the lower row's 3.300 V preset and the resolution row
     Control(Kind::BevelButton, "BevelButton_dac_4m").At(455, 337, 60, 22).Anchor(kLeft | kBottom).Page(11)
@@ -80,6 +104,7 @@ constexpr Record kRecords[] = {
     ClockButton("RadioButton_adc2_fosc", 10, 172, 2, "Fosc", true),
     ClockButton("RadioButton_adc_other", 10, 355, 3, "Other:", false),
 };
+// clang-format on
 static_assert(std::size(kRecords) == 30);
 
 }  // namespace

@@ -8,6 +8,7 @@ namespace {
 
 using tk::Kind;
 
+// clang-format off
 constexpr Record kRecords[] = {
     // #120-#123 the ADC2 clock-source row's Other entry and its frequency echo
     Control(Kind::Label, "Label_adc2_otherstuffix").At(622, 53, 35, 20).Anchor(kLeft | kTop).Page(10).Tab(4)
@@ -80,6 +81,7 @@ constexpr Record kRecords[] = {
     Control(Kind::Label, "Label_pwm2_periodreg_hex").At(270, 141, 72, 20).Anchor(kLeft | kTop).Page(5).Tab(13)
         .Set("Text", "0xFFFF").Set("TextAlign", 1),
 };
+// clang-format on
 static_assert(std::size(kRecords) == 30);
 
 }  // namespace

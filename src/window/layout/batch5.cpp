@@ -11,6 +11,7 @@ namespace {
 
 using tk::Kind;
 
+// clang-format off
 constexpr Record kRecords[] = {
     Control(Kind::Separator, "Separator4").At(34, 122, 630, 4).Anchor(kLeft | kTop | kRight).Page(5).Tab(14),
 
@@ -70,6 +71,7 @@ constexpr Record kRecords[] = {
     // #179 the TMR0 page's "Mode:" caption; its pop-up opens the next batch
     Worded(63, "Mode:").At(38, 277, 56, 20).Anchor(kLeft | kBottom).Page(1).Tab(9),
 };
+// clang-format on
 static_assert(std::size(kRecords) == 30);
 
 }  // namespace

@@ -10,6 +10,7 @@ namespace {
 
 using tk::Kind;
 
+// clang-format off
 constexpr Record kRecords[] = {
     // #180-#186 the TMR0 pop-ups with their captions, the TMR1 prescaler between them
     Control(Kind::PopupMenu, "PopupMenu_tmr0_mode").At(141, 276, 100, 20).Anchor(kLeft | kBottom).Page(1).Tab(10)
@@ -74,6 +75,7 @@ constexpr Record kRecords[] = {
     QuickButton("BevelButton_c_4M", 140, 11, "4 M"),
     QuickButton("BevelButton_c_8M", 200, 12, "8 M"),
 };
+// clang-format on
 static_assert(std::size(kRecords) == 30);
 
 }  // namespace

@@ -10,6 +10,7 @@ namespace {
 
 using tk::Kind;
 
+// clang-format off
 constexpr Record kRecords[] = {
     QuickButton("BevelButton_c_16M", 320, 13, "16 M"),
     QuickButton("BevelButton_c_32M", 380, 14, "32 M"),
@@ -21,6 +22,7 @@ constexpr Record kRecords[] = {
     QuickButton("BevelButton_c_12M", 260, 18, "12 M"),
     QuickButton("BevelButton_c_48M", 440, 19, "48 M"),
 };
+// clang-format on
 static_assert(std::size(kRecords) == 7);
 
 }  // namespace

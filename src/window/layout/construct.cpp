@@ -70,10 +70,11 @@ void Attach(WinApp& window, tk::Control& c, const Record& r, Ev ev) {
     case tk::Kind::TextField: {
       auto& f = static_cast<tk::TextField&>(c);
       if (ev == Ev::TextChange) {
-        f.on_text_change = Delegate<tk::TextField::TextChangeHandler, void (*)(void*, tk::TextField&)>(window, t, r, ev);
+        f.on_text_change =
+            Delegate<tk::TextField::TextChangeHandler, void (*)(void*, tk::TextField&)>(window, t, r, ev);
       } else if (ev == Ev::MouseWheel) {
-        f.on_mouse_wheel = Delegate<tk::TextField::MouseWheelHandler,
-                                    bool (*)(void*, tk::TextField&, I, I, I, I)>(window, t, r, ev);
+        f.on_mouse_wheel =
+            Delegate<tk::TextField::MouseWheelHandler, bool (*)(void*, tk::TextField&, I, I, I, I)>(window, t, r, ev);
       } else {
         NoSuchEvent(r, ev);
       }
@@ -86,8 +87,8 @@ void Attach(WinApp& window, tk::Control& c, const Record& r, Ev ev) {
       } else if (ev == Ev::Open) {
         p.on_open = Delegate<tk::PopupMenu::OpenHandler, void (*)(void*, tk::PopupMenu&)>(window, t, r, ev);
       } else if (ev == Ev::MouseWheel) {
-        p.on_mouse_wheel = Delegate<tk::PopupMenu::MouseWheelHandler,
-                                    bool (*)(void*, tk::PopupMenu&, I, I, I, I)>(window, t, r, ev);
+        p.on_mouse_wheel =
+            Delegate<tk::PopupMenu::MouseWheelHandler, bool (*)(void*, tk::PopupMenu&, I, I, I, I)>(window, t, r, ev);
       } else {
         NoSuchEvent(r, ev);
       }
@@ -116,13 +117,12 @@ void Attach(WinApp& window, tk::Control& c, const Record& r, Ev ev) {
     case tk::Kind::Listbox:
       if (ev != Ev::CellBackgroundPaint) NoSuchEvent(r, ev);
       static_cast<tk::Listbox&>(c).on_cell_background_paint =
-          Delegate<tk::Listbox::CellBackgroundPaintHandler,
-                   bool (*)(void*, tk::Listbox&, tk::Graphics&, I, I)>(window, t, r, ev);
+          Delegate<tk::Listbox::CellBackgroundPaintHandler, bool (*)(void*, tk::Listbox&, tk::Graphics&, I, I)>(
+              window, t, r, ev);
       break;
     case tk::Kind::Label:
     case tk::Kind::Canvas:
-    case tk::Kind::Separator:
-      NoSuchEvent(r, ev);
+    case tk::Kind::Separator: NoSuchEvent(r, ev);
   }
   window.RecordBoundHandler(std::string(r.name) + "_" + std::string(EventName(ev)));
 }
@@ -146,7 +146,8 @@ void Build(WinApp& window, const Record& r) {
   const auto defaults = KindDefaults(r.kind);
   for (const tk::Prop& d : defaults) {
     if (Omitted(r, d.key)) continue;
-    const auto own = std::find_if(r.Props().begin(), r.Props().end(), [&](const tk::Prop& p) { return p.key == d.key; });
+    const auto own =
+        std::find_if(r.Props().begin(), r.Props().end(), [&](const tk::Prop& p) { return p.key == d.key; });
     tk::ApplyProperty(c, own != r.Props().end() ? *own : d);
   }
   // A key the kind does not carry: applying it raises the toolkit's error.

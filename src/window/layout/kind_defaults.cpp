@@ -10,18 +10,19 @@ using tk::P;
 constexpr tk::Color kBlack = tk::RGB(0, 0, 0);
 constexpr tk::Color kWhite = tk::RGB(255, 255, 255);
 
-#define ORV_HEAD(left, top, width, height, lock_left, lock_top, lock_right, lock_bottom, tab_index, tab_stop) \
-  P("Name", ""), P("Index", tk::kNoIndex), P("Left", left), P("Top", top), P("Width", width),                 \
-      P("Height", height), P("LockLeft", lock_left), P("LockTop", lock_top), P("LockRight", lock_right),      \
-      P("LockBottom", lock_bottom), P("TabPanelIndex", 0), P("TabIndex", tab_index), P("TabStop", tab_stop)
+#define ORV_HEAD(left, top, width, height, lock_left, lock_top, lock_right, lock_bottom, tab_index, tab_stop)      \
+  P("Name", ""), P("Index", tk::kNoIndex), P("Left", left), P("Top", top), P("Width", width), P("Height", height), \
+      P("LockLeft", lock_left), P("LockTop", lock_top), P("LockRight", lock_right), P("LockBottom", lock_bottom),  \
+      P("TabPanelIndex", 0), P("TabIndex", tab_index), P("TabStop", tab_stop)
 
 // Every text in the system font at the default size, plain.
-#define ORV_FONT                                                                                  \
-  P("TextFont", "System"), P("TextSize", tk::TextSize{0}), P("TextUnit", tk::TextUnit{0}),        \
-      P("Bold", false), P("Italic", false), P("Underline", false)
+#define ORV_FONT                                                                                             \
+  P("TextFont", "System"), P("TextSize", tk::TextSize{0}), P("TextUnit", tk::TextUnit{0}), P("Bold", false), \
+      P("Italic", false), P("Underline", false)
 
 #define ORV_DATA P("DataSource", ""), P("DataField", "")
 
+// clang-format off
 constexpr tk::Prop kLabel[] = {
     ORV_HEAD(0, 0, 0, 20, true, true, false, false, 0, true),
     P("Text", ""), P("TextAlign", 0), P("TextColor", kBlack), P("Multiline", false), P("Enabled", true),
@@ -95,6 +96,7 @@ constexpr tk::Prop kCheckBox[] = {
     P("Caption", ""), P("Enabled", true), P("Visible", true), P("HelpTag", ""), P("AutoDeactivate", true),
     ORV_FONT, P("State", 0), P("Value", false), ORV_DATA, P("InitialParent", ""),
 };
+// clang-format on
 
 #undef ORV_HEAD
 #undef ORV_FONT
