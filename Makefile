@@ -1,6 +1,8 @@
 # make run   installs what is missing, builds and starts the calculator
-# make test  installs what is missing, builds the program as `make run` does,
-#            builds the tests with sanitizers and runs every test
+# make test  installs what is missing, checks the formatting, builds the
+#            program as `make run` does, builds the tests with sanitizers and
+#            runs every test
+# make format  formats every source file as .clang-format says
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 
 # Ninja starts a target's compiles before the libraries it links are done,
@@ -19,7 +21,10 @@ define configure
 	cmake -G $(GENERATOR) -S . -B $(1) -DCMAKE_CXX_COMPILER=$(2) $(3)
 endef
 
-.PHONY: run test deps build bench clean
+# Every source file follows .clang-format.
+SOURCES = $(shell find src tests bench -name '*.cpp' -o -name '*.h')
+
+.PHONY: run test deps build bench clean format format-check
 
 deps:
 	@scripts/install-deps.sh
@@ -33,7 +38,7 @@ run: build
 
 # The program users start is built too, exactly as `make run` builds it, so a
 # fault that only its compiler or optimiser meets fails the tests as well.
-test: build
+test: format-check build
 	$(call configure,build/test,$(TEST_CXX),-DCMAKE_BUILD_TYPE=Debug -DORVENDALE_SANITIZE=ON -DORVENDALE_BENCH=OFF)
 	cmake --build build/test -j $(JOBS)
 	cd build/test && ctest --output-on-failure -j $(JOBS)
@@ -42,6 +47,13 @@ bench: deps
 	$(call configure,build/bench,g++,-DCMAKE_BUILD_TYPE=Release -DORVENDALE_TESTS=OFF)
 	cmake --build build/bench -j $(JOBS)
 	@set -e; for b in build/bench/bench/*_bench; do $$b; done
+
+format-check: deps
+	@echo "clang-format --dry-run -Werror: src tests bench"
+	@clang-format --dry-run -Werror $(SOURCES)
+
+format: deps
+	clang-format -i $(SOURCES)
 
 clean:
 	rm -rf build
