@@ -24,7 +24,7 @@ endef
 # Every source file follows .clang-format.
 SOURCES = $(shell find src tests bench -name '*.cpp' -o -name '*.h')
 
-.PHONY: run test deps build bench clean format format-check
+.PHONY: run test test-build deps build bench clean format format-check
 
 deps:
 	@scripts/install-deps.sh
@@ -36,11 +36,16 @@ build: deps
 run: build
 	./build/run/orvendale
 
-# The program users start is built too, exactly as `make run` builds it, so a
-# fault that only its compiler or optimiser meets fails the tests as well.
-test: format-check build
+test-build: deps
 	$(call configure,build/test,$(TEST_CXX),-DCMAKE_BUILD_TYPE=Debug -DORVENDALE_SANITIZE=ON -DORVENDALE_BENCH=OFF)
 	cmake --build build/test -j $(JOBS)
+
+# The program users start is built too, exactly as `make run` builds it, so a
+# fault that only its compiler or optimiser meets fails the tests as well. The
+# two builds run side by side: each one's linking and slow last files overlap
+# the other's compiling. Each build's output stands whole once it is done.
+test: format-check
+	$(MAKE) --no-print-directory -j2 --output-sync=target build test-build
 	cd build/test && ctest --output-on-failure -j $(JOBS)
 
 bench: deps
