@@ -27,7 +27,8 @@ int RunEventLoop() { return tk::qt::QtFrontEnd::RunEventLoop(); }
 }  // namespace
 
 int main(int argc, char** argv) {
-  tk::IgnoreFileSizeLimitSignal();
+  tk::IgnoreSignalsOfFailedWrites();
+  tk::qt::CatchTerminationSignals();
   // The fonts load while Qt connects to the display.
   tk::qt::StartFontConfigurationLoad();
   QApplication qt_app(argc, argv);

@@ -119,6 +119,18 @@ bool Overlaps(const WinApp& window, const tk::Rect& area) {
          window.Top() < area.top + area.height && window.Top() > area.top - window.Height();
 }
 
+// How much of the window lies on the area, in square points; 0 when none.
+// Only an overlapping window's edges are summed, and those lie within the
+// area's reach, so no sum can overflow.
+double Overlap(const WinApp& window, const tk::Rect& area) {
+  if (!Overlaps(window, area)) return 0;
+  const std::int64_t width =
+      std::min(window.Left() + window.Width(), area.left + area.width) - std::max(window.Left(), area.left);
+  const std::int64_t height =
+      std::min(window.Top() + window.Height(), area.top + area.height) - std::max(window.Top(), area.top);
+  return static_cast<double>(width) * static_cast<double>(height);
+}
+
 // Where a window of that extent starts along one dimension to lie inside the
 // area: as near the given start as it can, at the area's start when the
 // window is larger (its least size holds). Written so that no sum can
@@ -127,8 +139,8 @@ std::int64_t Into(std::int64_t start, std::int64_t extent, std::int64_t area_sta
   return std::max(area_start, std::min(start, area_start + area_extent - extent));
 }
 
-// A restored window fits the screen it lands on (the first it overlaps at
-// its restored size, else the primary one): a width or height beyond that
+// A restored window fits the screen it lands on (the one that holds most of
+// it at its restored size, else the primary one): a width or height beyond that
 // screen's usable area is reduced to it, the window's least size still
 // holding, and the window moves along that dimension into the area, so that
 // it can be seen whole. A larger window could not be, and costs memory and
@@ -142,18 +154,26 @@ void KeepOnAScreen(App& app, WinApp& window) {
   if (front_end == nullptr) return;
   const std::vector<tk::Rect> areas = front_end->ScreenAreas();
   if (areas.empty()) return;
-  const auto landed =
-      std::find_if(areas.begin(), areas.end(), [&window](const tk::Rect& area) { return Overlaps(window, area); });
-  const tk::Rect& fit = landed != areas.end() ? *landed : areas.front();
+  // A window reaching just over the edge of the primary screen from a larger
+  // one lands on the larger one; on a tie, the screen listed first.
+  const tk::Rect* fit = &areas.front();
+  double most = 0;
+  for (const tk::Rect& area : areas) {
+    const double overlap = Overlap(window, area);
+    if (overlap > most) {
+      most = overlap;
+      fit = &area;
+    }
+  }
   // Through the setters, so that the window's own handler records the size
   // and the position.
-  if (window.Height() > fit.height) {
-    window.SetHeight(fit.height);
-    window.SetTop(Into(window.Top(), window.Height(), fit.top, fit.height));
+  if (window.Height() > fit->height) {
+    window.SetHeight(fit->height);
+    window.SetTop(Into(window.Top(), window.Height(), fit->top, fit->height));
   }
-  if (window.Width() > fit.width) {
-    window.SetWidth(fit.width);
-    window.SetLeft(Into(window.Left(), window.Width(), fit.left, fit.width));
+  if (window.Width() > fit->width) {
+    window.SetWidth(fit->width);
+    window.SetLeft(Into(window.Left(), window.Width(), fit->left, fit->width));
   }
   for (const tk::Rect& area : areas) {
     if (Overlaps(window, area)) return;

@@ -4,11 +4,12 @@
 
 namespace tk {
 
-void IgnoreFileSizeLimitSignal() {
+void IgnoreSignalsOfFailedWrites() {
   struct sigaction action {};
   action.sa_handler = SIG_IGN;
   sigemptyset(&action.sa_mask);
   ::sigaction(SIGXFSZ, &action, nullptr);
+  ::sigaction(SIGPIPE, &action, nullptr);
 }
 
 }  // namespace tk

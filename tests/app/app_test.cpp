@@ -279,7 +279,7 @@ TEST_F(SettingsWriteFailure, AFileSizeLimitIsReportedNotFatal) {
   std::ofstream(SettingsFile(), std::ios::binary) << old;
   constexpr int kNoLimit = 77;
   const ChildEnd end = RunAndCloseInChild([] {
-    tk::IgnoreFileSizeLimitSignal();
+    tk::IgnoreSignalsOfFailedWrites();
     struct rlimit none {};
     ::getrlimit(RLIMIT_FSIZE, &none);
     none.rlim_cur = 0;

@@ -377,9 +377,11 @@ TEST_F(SettingsRestore, AWindowLargerThanTheScreenItLandsOnIsReducedToIt) {
     const char *top, *left, *height, *width;
     std::int64_t want_top, want_left, want_height, want_width;
   } cases[] = {
-      // Over both screens: the first it overlaps, the primary; reduced along
-      // both, it moves to the primary's top left corner.
-      {"32000 x 32000", two, "100", "200", "32000", "32000", 30, 0, 770, 1280},
+      // Over both screens: the one that holds most of it, the second;
+      // reduced along both, it moves to that screen's top left corner.
+      {"32000 x 32000", two, "100", "200", "32000", "32000", 200, 1280, 1000, 1920},
+      // 10 points on the primary, the rest on the second, which holds it.
+      {"mostly on the second screen", two, "300", "1270", "900", "1800", 300, 1270, 900, 1800},
       {"32000 x 32000 on no screen", two, "5000", "5000", "32000", "32000", 30, 0, 770, 1280},
       // Only its right edge reached the primary: it moves along the width
       // only, and stays at its top.

@@ -49,10 +49,18 @@ std::string Literally(const std::string& text) {
 struct Case {
   const char* name;
   int signal;
-  int signals_sent;  // a second one while the windows close ends the program at once
-  bool unwritable;   // a file where the preferences folder should be
-  bool to_the_box;   // the user closed the window, and the signals reach the box with its report
+  int second;       // sent right after the first, 0 for none
+  bool unwritable;  // a file where the preferences folder should be
+  bool to_the_box;  // the user closed the window, and the signals reach the box with its report
+  // A second SIGTERM or SIGINT while the windows close ends the program at
+  // once; a second SIGHUP is part of one hang-up.
+  bool EndsAtOnce() const { return second == SIGTERM || second == SIGINT; }
 };
+
+void Send(const Case& c) {
+  ::raise(c.signal);
+  if (c.second != 0) ::raise(c.second);
+}
 
 void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
 
@@ -71,7 +79,7 @@ class MessageBoxWatch final : public QObject {
       std::fputs("a message box opened\n", stderr);
       ::_exit(3);
     }
-    for (int i = 0; i < case_.signals_sent; ++i) ::raise(case_.signal);
+    Send(case_);
     return false;
   }
 
@@ -97,7 +105,7 @@ void TypeThenSignal(const tk::qt::QtFrontEnd& front, const Case& c) {
     host->close();
     return;
   }
-  for (int i = 0; i < c.signals_sent; ++i) ::raise(c.signal);
+  Send(c);
 }
 
 // The program as main runs it, up to its exit status.
@@ -173,7 +181,7 @@ TEST_P(EndedBySignal, SavesAsClosingTheWindowDoes) {
   const std::string report_line =
       "cannot write \"" + (Unwritable() / orv::kSettingsFileName).string() + "\": Not a directory";
   const std::function<bool(int)> ended = [&c](int status) {
-    if (c.signals_sent > 1) return WIFSIGNALED(status) && WTERMSIG(status) == c.signal;
+    if (c.EndsAtOnce()) return WIFSIGNALED(status) && WTERMSIG(status) == c.second;
     return WIFEXITED(status) && WEXITSTATUS(status) == (c.unwritable ? 1 : 0);
   };
   // Standard error has the report, where a box would have shown it or that
@@ -185,7 +193,7 @@ TEST_P(EndedBySignal, SavesAsClosingTheWindowDoes) {
   ASSERT_FALSE(start_file_.empty());
 
   std::string written = start_file_;
-  if (c.signals_sent == 1 && !c.unwritable) {
+  if (!c.EndsAtOnce() && !c.unwritable) {
     // Line 6, the oscillator entry, holds what was typed.
     std::size_t at = 0;
     for (int line = 1; line < 6; ++line) at = written.find('\n', at) + 1;
@@ -198,11 +206,15 @@ TEST_P(EndedBySignal, SavesAsClosingTheWindowDoes) {
 }
 
 INSTANTIATE_TEST_SUITE_P(, EndedBySignal,
-                         ::testing::Values(Case{"Term", SIGTERM, 1, false, false}, Case{"Hup", SIGHUP, 1, false, false},
-                                           Case{"Int", SIGINT, 1, false, false},
-                                           Case{"TermUnwritable", SIGTERM, 1, true, false},
-                                           Case{"TermTwice", SIGTERM, 2, false, false},
-                                           Case{"TermToTheReportBox", SIGTERM, 1, true, true}),
+                         ::testing::Values(Case{"Term", SIGTERM, 0, false, false}, Case{"Hup", SIGHUP, 0, false, false},
+                                           Case{"Int", SIGINT, 0, false, false},
+                                           Case{"TermUnwritable", SIGTERM, 0, true, false},
+                                           Case{"TermTwice", SIGTERM, SIGTERM, false, false},
+                                           Case{"IntTwice", SIGINT, SIGINT, false, false},
+                                           // a terminal closed, and a session logged out of
+                                           Case{"HupTwice", SIGHUP, SIGHUP, false, false},
+                                           Case{"TermThenHup", SIGTERM, SIGHUP, false, false},
+                                           Case{"TermToTheReportBox", SIGTERM, 0, true, true}),
                          [](const ::testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
 
 }  // namespace

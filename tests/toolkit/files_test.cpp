@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -16,10 +17,12 @@
 #include <string>
 #include <vector>
 
+#include "child_run.h"
 #include "fuzz_support.h"
 #include "toolkit/errors.h"
 #include "toolkit/files.h"
 #include "toolkit/picture.h"
+#include "toolkit/process_signals.h"
 
 namespace {
 
@@ -378,6 +381,21 @@ TEST_F(FilesTest, AWriterKilledMidWriteLeavesOneWholeFileAndTheNextSaveTidies) {
   }
   // Most kills land between making the temporary and renaming it.
   EXPECT_GT(left_behind, 0) << "no kill landed inside a replacement";
+}
+
+// A report written to a pipe nobody reads any more (standard error piped to
+// a program that has ended) fails with EPIPE instead of killing the process.
+TEST(ProcessSignals, AWriteNobodyReadsFailsInsteadOfKilling) {
+  const orv::testing::ChildEnd end = orv::testing::RunInChild([](std::string&) {
+    tk::IgnoreSignalsOfFailedWrites();
+    int fds[2];
+    if (::pipe(fds) != 0) return 2;
+    ::close(fds[0]);
+    const bool failed = ::write(fds[1], "report", 6) < 0 && errno == EPIPE;
+    return failed ? 0 : 1;
+  });
+  EXPECT_TRUE(end.exited) << "ended by signal " << end.status;
+  EXPECT_EQ(end.status, 0);
 }
 
 TEST_F(FilesTest, ChildNamesArePlainNames) {

@@ -23,7 +23,10 @@ volatile sig_atomic_t g_requested = 0;
 // safe there, and leaves the work to the event loop.
 void OnTerminationSignal(int signal_number) {
   if (g_requested != 0) {
-    // Asked again while the windows close: the user means now.
+    // A hang-up comes in bursts: the shell passes one on to its job, and the
+    // terminal sends its own; logging out sends one after SIGTERM. Only a
+    // SIGTERM or SIGINT asked again while the windows close means now.
+    if (signal_number == SIGHUP) return;
     ::signal(signal_number, SIG_DFL);
     ::raise(signal_number);
     return;
@@ -45,13 +48,10 @@ void TakeRequest() {
 
 }  // namespace
 
-void CloseOnTerminationSignals() {
+void CatchTerminationSignals() {
   if (g_request_pipe[0] >= 0) return;
   // Without a pipe the signals keep ending the program as the system ends it.
   if (::pipe2(g_request_pipe, O_CLOEXEC | O_NONBLOCK) != 0) return;
-  auto* notifier = new QSocketNotifier(g_request_pipe[0], QSocketNotifier::Read, QCoreApplication::instance());
-  QObject::connect(notifier, &QSocketNotifier::activated, notifier, &TakeRequest);
-
   struct sigaction action {};
   action.sa_handler = &OnTerminationSignal;
   sigemptyset(&action.sa_mask);
@@ -62,6 +62,17 @@ void CloseOnTerminationSignals() {
     if (::sigaction(s, nullptr, &inherited) == 0 && inherited.sa_handler == SIG_IGN) continue;
     ::sigaction(s, &action, nullptr);
   }
+}
+
+void CloseOnTerminationSignals() {
+  static bool listening = false;
+  CatchTerminationSignals();
+  if (listening || g_request_pipe[0] < 0) return;
+  listening = true;
+  // A request made before this point waits in the pipe and is taken as soon
+  // as the event loop runs.
+  auto* notifier = new QSocketNotifier(g_request_pipe[0], QSocketNotifier::Read, QCoreApplication::instance());
+  QObject::connect(notifier, &QSocketNotifier::activated, notifier, &TakeRequest);
 }
 
 }  // namespace tk::qt
