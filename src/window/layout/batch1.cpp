@@ -10,18 +10,10 @@ namespace {
 
 using tk::Kind;
 
-// A DAC preset button: all twelve share their look and anchoring and differ
 // A fixed caption of the NCO page.
 constexpr Record NcoCaption(std::int64_t index, std::int64_t left, std::int64_t top, std::int64_t width,
                             std::int64_t tab, std::string_view text) {
-  return Caption(index)
-      .At(left, top, width, 20)
-      .Anchor(kLeft | kTop)
-      .Page(9)
-      .Tab(tab)
-      .Set("Text", text)
-      .Set("TextAlign", 0)
-      .Set("Transparent", true);
+  return Worded(index, text).At(left, top, width, 20).Anchor(kLeft | kTop).Page(9).Tab(tab);
 }
 
 // A value or register label of the NCO page.

@@ -14,14 +14,7 @@ using tk::Kind;
 // A caption at the left of a row ("... clock source:", "Timer2 prescaler:").
 constexpr Record RowCaption(std::int64_t index, std::int64_t page, std::int64_t top, std::int64_t width,
                             std::int64_t tab, std::string_view text) {
-  return Caption(index)
-      .At(38, top, width, 20)
-      .Anchor(kLeft | kTop)
-      .Page(page)
-      .Tab(tab)
-      .Set("Text", text)
-      .Set("TextAlign", 0)
-      .Set("Transparent", true);
+  return Worded(index, text).At(38, top, width, 20).Anchor(kLeft | kTop).Page(page).Tab(tab);
 }
 
 // The frequency echo of an Other entry: unit label, "=" caption, value label,

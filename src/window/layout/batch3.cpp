@@ -13,14 +13,7 @@ using tk::Kind;
 // A caption that is not one of the "=" signs.
 constexpr Record Text(std::int64_t index, std::int64_t page, std::int64_t left, std::int64_t top, std::int64_t width,
                       std::int64_t tab, std::string_view text) {
-  return Caption(index)
-      .At(left, top, width, 20)
-      .Anchor(kLeft | kTop)
-      .Page(page)
-      .Tab(tab)
-      .Set("Text", text)
-      .Set("TextAlign", 0)
-      .Set("Transparent", true);
+  return Worded(index, text).At(left, top, width, 20).Anchor(kLeft | kTop).Page(page).Tab(tab);
 }
 
 // A right-aligned value or unit label.
